@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Korvane::Vardelle {
+
+/// Which creator builds a scripted spawn.
+enum class ItemCreatorType {
+    NormalCookie,
+    VerticalLine,
+    HorizontalLine,
+    Butterfly,
+    Bomb,
+    Rainbow,
+    Stone,
+    MoveStaticStone,
+    StoneOil,
+    Coconut,
+    Chocolate,
+    Timebomb,
+    Hardstone,
+    Fishbox,
+    Cat,
+    Monster,
+    Factory,
+};
+
+/// A creator's settings; -1 is unset.
+struct ItemCreatorAttr {
+    int color = -1;  ///< From 1, except that a timebomb's counts from 0.
+    int layer = -1;
+    int timer = -1;
+
+    bool operator==(const ItemCreatorAttr&) const = default;
+};
+
+}  // namespace Korvane::Vardelle
