@@ -1,0 +1,10 @@
+#include "content/content.h"
+
+namespace Korvane::Vardelle {
+
+Catalog MakeCatalog() {
+    Catalog catalog;
+    return catalog;
+}
+
+}  // namespace Korvane::Vardelle

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/assets/catalog.h"
+#include "shell/prelude.h"
+
+namespace Korvane::Vardelle {
+
+/// Every template and scene of the game.
+Catalog MakeCatalog();
+
+// Each family of content adds itself.
+
+}  // namespace Korvane::Vardelle

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/clock.h"
+#include "engine/runtime.h"
+
+namespace engine {
+
+/// Clocks that move only when they are told to.
+class ManualClock final : public Clock {
+public:
+    double RealSeconds() const override { return real; }
+    LocalTime Now() const override { return wallAtStart + std::chrono::seconds{static_cast<long>(real)}; }
+
+    void Advance(double seconds) { real += seconds; }
+    /// Moves the wall clock alone, either way.
+    void Shift(std::chrono::seconds offset) { wallAtStart += offset; }
+
+private:
+    double real = 0;
+    LocalTime wallAtStart =
+        std::chrono::local_days{std::chrono::year{2025} / 3 / 10} + std::chrono::hours{12};
+};
+
+/// A fresh folder that is removed with all its content when this goes.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+struct HeadlessOptions {
+    std::uint64_t seed = 1;
+    Vec2i screenSize = kDesignSize;
+    bool developerRun = false;
+    Mixer* mixer = nullptr;
+    Host* host = nullptr;
+};
+
+/// The real engine with no window, a temporary save folder and frames of exactly 1/60 s. It is driven as
+/// a player would drive it: through the pointer and the keys.
+class HeadlessRuntime {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    explicit HeadlessRuntime(HeadlessOptions options = {}, Catalog catalog = {});
+    virtual ~HeadlessRuntime() = default;
+
+    Runtime& Engine() { return *runtime; }
+    ManualClock& Clocks() { return clock; }
+    const std::string& SaveDir() const { return saveFolder.Path(); }
+
+    /// Quits, calls `meanwhile`, and starts a new game with no scene on the same save folder and clocks.
+    void Relaunch(const std::function<void()>& meanwhile = {});
+
+    void Step(int frames = 1);
+    void Run(double seconds);
+    /// Steps until `condition` holds; false when it did not within `seconds`.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    // Each of these runs the frames that the game needs to see it. Positions are screen pixels.
+    void Press(Vec2 position);
+    void MoveTo(Vec2 position);
+    void Release();
+    void Tap(Vec2 position);
+    void Drag(Vec2 from, Vec2 to, int frames = 4);
+    void PressKey(Key key);
+    void Type(std::string_view text);
+
+    /// The faults since the last call, across relaunches.
+    std::vector<std::string> TakeFaults();
+
+private:
+    void Launch();
+
+    HeadlessOptions options;
+    Catalog catalog;
+    ManualClock clock;
+    TempFolder saveFolder;
+    std::vector<std::string> earlierFaults;
+    Vec2 pointer;
+    std::optional<Runtime> runtime;
+};
+
+}  // namespace engine
