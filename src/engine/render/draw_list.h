@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+class Page;
+class Sprite;
+
+struct Vertex {
+    Vec2 position;
+    /// On the page; see `Sprite::Uv`.
+    Vec2 uv;
+    Color color;
+};
+
+/// One frame's triangles in drawing order, batched by page. Renderers add to it in their own coordinates;
+/// what is off screen, clipped away or fully transparent is dropped. shapes.h has the composite shapes.
+/// Wherever a sprite is null, the shape is flat colour.
+class DrawList {
+public:
+    /// What applies to everything that is added. Copy it to put it back later.
+    struct State {
+        /// From the coordinates given to the world. Depth only sorts renderers and is ignored here.
+        Mat4 transform;
+        /// In world coordinates.
+        std::optional<Rect> clip;
+        /// For its soft mask. May be null.
+        const Material* material = nullptr;
+        Blend blend = Blend::Normal;
+    };
+
+    struct Batch {
+        Page* page;
+        bool opaque;
+        std::size_t first, count;
+    };
+
+    /// Empties the list for a screen of `pixels` that shows `view` of the world.
+    void Begin(Rect view, Vec2i pixels);
+
+    const State& GetState() const { return state; }
+    void SetState(const State& value);
+    void SetTransform(const Mat4& localToWorld);
+    void SetBlend(Blend blend) { state.blend = blend; }
+    /// Takes its blend and its soft mask; null is the plain material.
+    void SetMaterial(const Material* material);
+    /// Narrows the clip to a rectangle in world coordinates.
+    void ClipTo(Rect world);
+
+    /// The whole sprite, stretched over `rect`. Swap the rectangle's sides to flip it.
+    void Add(const Sprite* sprite, Rect rect, Color color);
+    /// The same over any four corners: bottom-left, bottom-right, top-right, top-left.
+    void Add(const Sprite* sprite, const std::array<Vec2, 4>& corners, Color color);
+    /// A part of the sprite, in the terms of `Sprite::Uv`, stretched over `rect`.
+    void AddPart(const Sprite* sprite, Rect part, Rect rect, Color color);
+    /// A triangle or a convex quadrilateral.
+    void AddPolygon(Page* page, std::span<const Vertex> corners, bool opaque = false);
+
+    /// How many pixels one unit covers under the present transform, along its longer axis.
+    float PixelsPerUnit() const;
+    /// False when nothing within `rect` could be seen.
+    bool IsVisible(Rect rect) const;
+
+    const std::vector<Batch>& Batches() const { return batches; }
+    std::span<const ScreenVertex> Vertices(const Batch& batch) const {
+        return std::span{vertices}.subspan(batch.first, batch.count);
+    }
+    /// Whether the first batch hides the whole screen, which then needs no clearing.
+    bool CoversScreen() const { return covered; }
+
+private:
+    /// The soft mask's four heights in pixels from the top: clear, solid, solid, clear.
+    using MaskEdges = std::array<float, 4>;
+
+    Vec2 WorldToPixels(Vec2 world) const;
+    Vec2 ToPixels(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
+    void AddMasked(Page* page, std::span<const Vertex> corners);
+    void Emit(Page* page, std::span<const Vertex> corners, bool opaque);
+
+    Rect view;
+    Vec2 screenSize;
+    State state;
+    /// `state` in pixels.
+    Vec2 origin, axisX, axisY;
+    Rect bounds;
+    std::optional<MaskEdges> mask;
+
+    std::vector<ScreenVertex> vertices;
+    std::vector<Batch> batches;
+    bool covered = false;
+};
+
+}  // namespace engine
