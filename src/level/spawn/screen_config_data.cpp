@@ -1,0 +1,20 @@
+#include "level/spawn/screen_config_data.h"
+
+namespace Korvane::Vardelle {
+
+std::optional<ScriptedSpawn> CellNewData::GetCreator(int curMoveNum) {
+    for (auto& [startupMove, queue] : newDatas) {
+        if (startupMove > curMoveNum || queue.empty()) continue;
+        const ScriptedSpawn spawn = queue.front();
+        queue.pop_front();
+        return spawn;
+    }
+    return std::nullopt;
+}
+
+CellNewData* ScreenConfigData::GetCellNewData(CellCoord cell) {
+    const auto found = cellDatas.find(cell);
+    return found == cellDatas.end() ? nullptr : &found->second;
+}
+
+}  // namespace Korvane::Vardelle
