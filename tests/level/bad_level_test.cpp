@@ -63,12 +63,15 @@ TEST(BadLevel, AFaultyScreenSectionIsNamedWithItsFault) {
 TEST(BadLevel, AFaultOutsideTheScreenIsNamedToo) {
     const std::pair<PlainLevel, std::string> cases[] = {
         {{.config = Section("row_count", "0")}, "[config] [row_count] count 0 is outside 1 to 20"},
-        {{.config = Section("column_count", "999999")}, "[config] [column_count] count 999999 is outside 1 to 20"},
+        {{.config = Section("column_count", "999999")},
+         "[config] [column_count] count 999999 is outside 1 to 20"},
         {{.config = Section("color_count", "7")}, "[config] [color_count] count 7 is outside 1 to 6"},
         {{.config = "[-moves_total]"}, "[config] [moves_total] a number is missing"},
         {{.target = "[-target_score_star3]"}, "[target] [target_score_star3] a number is missing"},
-        {{.target = Section("target_s1", "4294967297")}, "[target] [target_s1] \"4294967297\" is not a whole number"},
-        {{.other = Section("help", Section("help_points", "5,0"))}, "[help] [help_points] cell 5,0 is off the board"},
+        {{.target = Section("target_s1", "4294967297")},
+         "[target] [target_s1] \"4294967297\" is not a whole number"},
+        {{.other = Section("help", Section("help_points", "5,0"))},
+         "[help] [help_points] cell 5,0 is off the board"},
         {{.other = Section("radio", Section("radio_egg_0", "1.5"))},
          "[radio] [radio_egg_0] \"1.5\" is not a whole number"},
         {{.hiddenScreen = Section("symbol", "Z,Z")},
@@ -78,9 +81,9 @@ TEST(BadLevel, AFaultOutsideTheScreenIsNamedToo) {
 }
 
 void Garble(std::string& text, engine::Random& random) {
-    constexpr std::string_view kScraps[] = {"0",  "1",  "2",    "9", "20", ",",       "-",         " ", "G",
-                                            "d",  "\n", "\r\n", ")", "[",  "REPEAT(", "999999999", ":", "-2147483648",
-                                            "\xff"};
+    constexpr std::string_view kScraps[] = {"0",       "1",         "2", "9",           "20",   ",", "-",
+                                            " ",       "G",         "d", "\n",          "\r\n", ")", "[",
+                                            "REPEAT(", "999999999", ":", "-2147483648", "\xff"};
     const auto pick = [&](std::size_t count) { return random.Range(0, static_cast<int>(count)); };
     const int position = pick(text.size() + 1);
     switch (pick(20)) {
@@ -98,8 +101,9 @@ void ExpectBuildable(const LevelData& level) {
                             level.itemDetailedInfomation.size(), level.hideConfigItemLayerData.size()}) {
         EXPECT_EQ(size, cells);
     }
-    for (const auto size : {level.jellyLayerData.size(), level.lockLayerData.size(), level.oilLayerData.size(),
-                            level.footclothValue.size(), level.bearLayerData.size(), level.helpScreen.size()}) {
+    for (const auto size :
+         {level.jellyLayerData.size(), level.lockLayerData.size(), level.oilLayerData.size(),
+          level.footclothValue.size(), level.bearLayerData.size(), level.helpScreen.size()}) {
         EXPECT_THAT(size, testing::AnyOf(0u, cells));
     }
     for (std::size_t index = 0; index < cells; ++index) {

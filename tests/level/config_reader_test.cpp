@@ -9,7 +9,7 @@ using testing::ElementsAre;
 
 TEST(ConfigReader, AMinusTagInFrontMovesTheReadingOneTagOn) {
     const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
-        {"x[k] A [k]B[k]", " A "},     {"[k]A[k][-k]", "A"},           {"[-k][k]A[k]B[k]", "B"},
+        {"x[k] A [k]B[k]", " A "},    {"[k]A[k][-k]", "A"},          {"[-k][k]A[k]B[k]", "B"},
         {"[-k][k]A[k]-[k]B[k]", "-"}, {"[-k][k]A[k]", std::nullopt}, {"[-k]A[-k]", std::nullopt},
         {"[k]A", std::nullopt},       {"[K]A[K]", std::nullopt},     {"[k][k]", ""},
     };
@@ -29,7 +29,8 @@ TEST(ConfigReader, BoundedMatrixIsCutAndFilledAtTheTop) {
 TEST(ConfigReader, CommaFormsDifferInWhatAFinalCommaMeans) {
     EXPECT_THAT(ParseMatrixString("x,x\r\na,b,\r\nc,d,e", 2, 2), ElementsAre("a", "b", "c", "d"));
     EXPECT_THAT(ParseMatrixStringV2("1,2,\r\n3"), ElementsAre("1", "2", "", "3"));
-    EXPECT_THAT(ParseMatrixStringV3("1,1,\r\n1,1\r\n\r\n1", 2), ElementsAre("1", "1", "1", "0", "0", "0", "1", "0"));
+    EXPECT_THAT(ParseMatrixStringV3("1,1,\r\n1,1\r\n\r\n1", 2),
+                ElementsAre("1", "1", "1", "0", "0", "0", "1", "0"));
     EXPECT_THAT(ParseOpenRowLists("1,22,\r\n3,44", 2), ElementsAre("1", "22", "3", "44"));
 }
 

@@ -33,8 +33,9 @@ auto IsTarget(Target type, int color, int amount, std::string icon, ItemType ite
 
 TEST(LevelWithEverySection, HasItsSettingsAndTutorial) {
     const LevelData level = Read(EverySection());
-    EXPECT_THAT(std::tuple(level.row, level.column, level.ColorCount, level.moves, level.timeMode, level.timeTotal),
-                FieldsAre(5, 5, 4, 25, true, 90));
+    EXPECT_THAT(
+        std::tuple(level.row, level.column, level.ColorCount, level.moves, level.timeMode, level.timeTotal),
+        FieldsAre(5, 5, 4, 25, true, 90));
     EXPECT_EQ(level.TargetScore, 20000);
     EXPECT_EQ(level.magicChargePoint, 300);
     EXPECT_THAT(level.magicSelectList, ElementsAre(2, 0));
@@ -71,8 +72,9 @@ TEST(LevelWithEverySection, HasItsPieces) {
     EXPECT_THAT(record(14), FieldsAre(FireflyBox, 99, 3, false));
     EXPECT_EQ(level.itemDetailedInfomation[4].movableOil.value().layerNumber, 2);
     EXPECT_THAT(Marks(level.timebombValue), ElementsAre(Pair(3, 15), Pair(5, 9)));
-    EXPECT_THAT(level.CakeBlocks,
-                ElementsAre(FieldsAre(Cell{4, 0}, ElementsAre(Cell{4, 0}, Cell{4, 1}, Cell{3, 0}, Cell{3, 1}))));
+    EXPECT_THAT(
+        level.CakeBlocks,
+        ElementsAre(FieldsAre(Cell{4, 0}, ElementsAre(Cell{4, 0}, Cell{4, 1}, Cell{3, 0}, Cell{3, 1}))));
     EXPECT_THAT(level.FiveLayerBombs, ElementsAre(FieldsAre(Cell{4, 2}, testing::_)));
 }
 
@@ -88,8 +90,10 @@ TEST(LevelWithEverySection, HasItsGroundAndLayers) {
     EXPECT_THAT(level.barData, ElementsAre(ElementsAre(Cell{0, 1}, Cell{0, 2})));
     EXPECT_THAT(level.screenConfigData.coveringData, ElementsAre(CoveringData{3, 0, 2, 1, 4, 12}));
 
-    EXPECT_THAT(Marks(level.jellyLayerData), ElementsAre(Pair(1, 2), Pair(2, 1))) << "none in holes or on roads";
-    EXPECT_THAT(Marks(level.lockLayerData), ElementsAre(Pair(1, 1))) << "none in holes, on factories or stones";
+    EXPECT_THAT(Marks(level.jellyLayerData), ElementsAre(Pair(1, 2), Pair(2, 1)))
+        << "none in holes or on roads";
+    EXPECT_THAT(Marks(level.lockLayerData), ElementsAre(Pair(1, 1)))
+        << "none in holes, on factories or stones";
     EXPECT_THAT(Marks(level.oilLayerData), ElementsAre(Pair(2, 2)));
     EXPECT_THAT(Marks(level.footclothValue), ElementsAre(Pair(5, 1), Pair(6, 1)));
     EXPECT_EQ(level.bearLayerData.at(1).type, 'a');
@@ -136,8 +140,8 @@ TEST(LevelWithEverySection, GivesEachHiddenPieceOnceAndChocolateWithItsLayers) {
 }
 
 TEST(ReadLevel, LeavesAbsentLayersEmpty) {
-    const LevelData level = Read({.config = Section("time_total", "0"),
-                                  .other = Section("help", Section("help_points", "0,0 0,1"))});
+    const LevelData level = Read(
+        {.config = Section("time_total", "0"), .other = Section("help", Section("help_points", "0,0 0,1"))});
     EXPECT_FALSE(level.timeMode);
     EXPECT_TRUE(level.jellyLayerData.empty() && level.lockLayerData.empty() && level.oilLayerData.empty());
     EXPECT_TRUE(level.hasHelp && level.helpImage.empty() && level.helpScreen.empty());
@@ -188,17 +192,21 @@ TEST(ReadLevel, ACakeWrittenInFullIsOneAndACakeWithoutRoomIsARandomPiece) {
 
 TEST(ReadLevel, ABearNeedsJellyOnEveryCellAndNoOtherBearUnderIt) {
     const auto targets = [](std::string_view jelly) {
-        return Read({.screen = Section("jelly", jelly) + Section("jelly_bear", "0000\n0a00\nb000")}).gameTargetData;
+        return Read({.screen = Section("jelly", jelly) + Section("jelly_bear", "0000\n0a00\nb000")})
+            .gameTargetData;
     };
-    EXPECT_THAT(targets("0000\n1111\n1121"), ElementsAre(IsTarget(Target::Bear, 99, 1, "Prefabs/JellyBear/jellybear")));
-    EXPECT_THAT(targets("0000\n1110\n1121"), ElementsAre(IsTarget(Target::Jelly, 99, 7, "Prefabs/JellyBear/jelly1")));
+    EXPECT_THAT(targets("0000\n1111\n1121"),
+                ElementsAre(IsTarget(Target::Bear, 99, 1, "Prefabs/JellyBear/jellybear")));
+    EXPECT_THAT(targets("0000\n1110\n1121"),
+                ElementsAre(IsTarget(Target::Jelly, 99, 7, "Prefabs/JellyBear/jelly1")));
     EXPECT_THAT(targets(""), IsEmpty());
 }
 
 TEST(ReadLevel, AStatedStoneTargetCountsWhenTheAutomaticOneIsOffButNotBesideAFinishedCloth) {
     PlainLevel plain{.screen = Section("symbol", "A,A,*,*\n*,*,*,*\n*,*,*,*"),
                      .target = "[-target_stone_0_auto]" + Section("target_stone_0", "12")};
-    EXPECT_THAT(Read(plain).gameTargetData, ElementsAre(IsTarget(Target::Stone, 0, 12, "Prefabs/Items/stone1")));
+    EXPECT_THAT(Read(plain).gameTargetData,
+                ElementsAre(IsTarget(Target::Stone, 0, 12, "Prefabs/Items/stone1")));
 
     plain.screen += Section("footcloth", "1111\n1111\n1111");
     EXPECT_EQ(Read(plain).FindTarget(Target::Stone), nullptr);

@@ -26,8 +26,9 @@ TEST(SpawnScript, LaterQueuesWaitForTheirMoveAndForTheEarlierOnes) {
     EXPECT_EQ(scripts.GetCellNewData({0, 3}), nullptr);
 
     const ScriptedSpawn coconut{Coconut, {.layer = 1}};
-    EXPECT_THAT(TakeAll(*scripts.GetCellNewData({0, 1}), 5),
-                ElementsAre(Plain(2), coconut, coconut, ScriptedSpawn{Rainbow}, ScriptedSpawn{Cat, {.color = 2}}));
+    EXPECT_THAT(
+        TakeAll(*scripts.GetCellNewData({0, 1}), 5),
+        ElementsAre(Plain(2), coconut, coconut, ScriptedSpawn{Rainbow}, ScriptedSpawn{Cat, {.color = 2}}));
 
     CellNewData& late = *scripts.GetCellNewData({0, 2});
     EXPECT_THAT(TakeAll(late, 14), IsEmpty());
@@ -44,7 +45,8 @@ TEST(SpawnScript, ExpandsRepeatsAndPassesOverUnknownTokens) {
     };
     for (const auto& [line, spawns] : cases) {
         LevelData level = Read({.screen = Section("new_cell_data", line)});
-        EXPECT_THAT(TakeAll(*level.screenConfigData.GetCellNewData({0, 0}), 0), ElementsAreArray(spawns)) << line;
+        EXPECT_THAT(TakeAll(*level.screenConfigData.GetCellNewData({0, 0}), 0), ElementsAreArray(spawns))
+            << line;
     }
 }
 

@@ -24,7 +24,7 @@ struct LevelText {
 struct LevelReadContext {
     engine::Random& random;  ///< Colours the specials that tools put on random pieces.
     const ScreenConfigConverter& converter;
-    std::span<const std::string> radioKeys{};  ///< The keys that [radio] may use.
+    std::span<const std::string> radioKeys{};         ///< The keys that [radio] may use.
     int magicChargePoint = kDefaultMagicChargePoint;  ///< Inherited by a level that states none.
 };
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/ref.h"
+#include "engine/core/ref.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Korvane::Vardelle {
@@ -35,7 +35,7 @@ struct TargetBearData {
     int order = 0;        ///< The cell's index.
     bool cleared = false;
     std::vector<engine::Ref<Node>> nodes{};
-    engine::Ref<engine::GameObject> bear{};
+    engine::Ref<engine::SceneObject> bear{};
 };
 
 }  // namespace Korvane::Vardelle

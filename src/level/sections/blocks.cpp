@@ -22,7 +22,8 @@ bool ClaimBearCells(LevelData& level, CellCoord anchor, BearSize size) {
             if (!level.Contains({row, column})) continue;
             const int index = level.IndexOf({row, column});
             level.bearTypes[index] = kNoBear;
-            if (!level.jellyLayerData.empty() && level.jellyLayerData[index] == JellyType::None) hidden = false;
+            if (!level.jellyLayerData.empty() && level.jellyLayerData[index] == JellyType::None)
+                hidden = false;
         }
     }
     return hidden;
@@ -33,7 +34,8 @@ std::vector<BlockSymbolData> LoadBlocks(LevelData& level, ItemType kind) {
     std::vector<BlockSymbolData> blocks;
     std::vector<bool> taken(level.CellCount());
     const auto isFree = [&](CellCoord cell) {
-        return level.Contains(cell) && level.mapValue[level.IndexOf(cell)] != 0 && !taken[level.IndexOf(cell)];
+        return level.Contains(cell) && level.mapValue[level.IndexOf(cell)] != 0 &&
+               !taken[level.IndexOf(cell)];
     };
 
     for (const CellCoord anchor : CellsFromBottom(level)) {
@@ -41,7 +43,8 @@ std::vector<BlockSymbolData> LoadBlocks(LevelData& level, ItemType kind) {
         if (level.itemLayerData[index] != kind || taken[index]) continue;
 
         const auto [row, column] = anchor;
-        const BlockSymbolData block{anchor, {{anchor, {row, column + 1}, {row - 1, column}, {row - 1, column + 1}}}};
+        const BlockSymbolData block{anchor,
+                                    {{anchor, {row, column + 1}, {row - 1, column}, {row - 1, column + 1}}}};
         if (!std::ranges::all_of(block.nodes, isFree)) {
             level.itemLayerData[index] = ItemType::CookieRandom;
             continue;
@@ -78,7 +81,8 @@ void LoadBear(LevelData& level, std::string_view text) {
 
     for (const CellCoord anchor : CellsFromBottom(level)) {
         const int index = level.IndexOf(anchor);
-        const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(level.bearTypes[index])));
+        const auto letter =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(level.bearTypes[index])));
         const auto size = GetBearSize(letter);
         const bool stands = size && level.mapValue[index] != 0 && ClaimBearCells(level, anchor, *size);
         level.bearTypes[index] = stands ? letter : kNoBear;

@@ -25,7 +25,8 @@ void SpawnInFirstTiledRow(LevelData& level) {
 
 void LoadTiles(LevelData& level, std::string_view text) {
     std::vector<int> values;
-    for (const std::string_view entry : ParseMatrixStringV3(text, level.column)) values.push_back(ParseInt(entry));
+    for (const std::string_view entry : ParseMatrixStringV3(text, level.column))
+        values.push_back(ParseInt(entry));
     if (values.empty()) throw FormatError("is missing");
     if (std::ssize(values) > level.CellCount()) values.erase(values.begin(), values.begin() + level.column);
     level.mapValue = FitToBoard(level, std::move(values));
@@ -63,7 +64,8 @@ void LoadFromTo(LevelData& level, std::string_view text) {
     std::vector<BranchingPortal> bySource;
     for (const std::string_view line : ParseLines(text)) {
         if (line.empty() || line == "." || line == "\r") continue;
-        const Portal portal{.from = CellFromDigits(level, line, kSecondCell), .to = CellFromDigits(level, line)};
+        const Portal portal{.from = CellFromDigits(level, line, kSecondCell),
+                            .to = CellFromDigits(level, line)};
 
         const auto known = std::ranges::find(bySource, portal.from, &BranchingPortal::from);
         if (known == bySource.end()) {

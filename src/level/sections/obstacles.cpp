@@ -27,7 +27,8 @@ std::vector<Coat> ToCoats(const std::vector<int>& layers, IsBare isBare) {
 }
 
 bool CanBeLocked(ItemType kind) {
-    return !IsStone(kind) && !IsMoveStaticStone(kind) && kind != ItemType::Cake && kind != ItemType::Chocolate;
+    return !IsStone(kind) && !IsMoveStaticStone(kind) && kind != ItemType::Cake &&
+           kind != ItemType::Chocolate;
 }
 
 void RemoveLock(LevelData& level, int index) {
@@ -52,7 +53,8 @@ void LoadJelly(LevelData& level, std::string_view text) {
 }
 
 void LoadOil(LevelData& level, std::string_view text) {
-    level.oilLayerData = ToCoats<OilType>(ParseIntMatrix(text, level.row, level.column), [](int) { return false; });
+    level.oilLayerData =
+        ToCoats<OilType>(ParseIntMatrix(text, level.row, level.column), [](int) { return false; });
 }
 
 void LoadLock(LevelData& level, std::string_view text) {

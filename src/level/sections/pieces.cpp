@@ -63,14 +63,16 @@ bool LoadHideItems(LevelData& level, std::string_view text) {
     const auto codes = ParseMatrixString(text, level.row, level.column);
     for (std::size_t index = 0; index < codes.size(); ++index) {
         const auto [type, chocolateLayers] = ParseSymbol(codes[index], level.mapValue[index] == 0);
-        level.hideConfigItemLayerData[index] = type == ItemType::FiveLayerCake ? ItemType::CookieRandom : type;
+        level.hideConfigItemLayerData[index] =
+            type == ItemType::FiveLayerCake ? ItemType::CookieRandom : type;
         if (type == ItemType::Chocolate) level.hideChocolateLayers[index] = chocolateLayers;
     }
     return !codes.empty();
 }
 
 void LoadHideMoveStaticStone(LevelData& level, std::string_view text) {
-    const auto layers = FitToBoard(level, ParseIntMatrix(text, kHiddenStoneMatrixSide, kHiddenStoneMatrixSide));
+    const auto layers =
+        FitToBoard(level, ParseIntMatrix(text, kHiddenStoneMatrixSide, kHiddenStoneMatrixSide));
     for (int index = 0; index < std::ssize(layers); ++index) {
         PlaceMoveStaticStone(level, index, layers[index], level.hideConfigItemLayerData[index]);
     }
@@ -91,12 +93,13 @@ void LoadItems(LevelData& level, std::string_view text) {
     for (int index = 0; index < level.CellCount(); ++index) {
         const bool isHole = level.mapValue[index] == 0;
         auto [type, chocolateLayers] = ParseSymbol(codes[index], isHole);
-        if (isHole && (type == ItemType::Cake || type == ItemType::FiveLayerCake)) type = ItemType::CookieRandom;
+        if (isHole && (type == ItemType::Cake || type == ItemType::FiveLayerCake))
+            type = ItemType::CookieRandom;
 
         level.itemLayerData.push_back(type);
-        level.itemDetailedInfomation.push_back(type == ItemType::Chocolate
-                                                   ? ItemData{type, kColorless, chocolateLayers}
-                                                   : ItemData{.isOriginalRandom = type == ItemType::CookieRandom});
+        level.itemDetailedInfomation.push_back(
+            type == ItemType::Chocolate ? ItemData{type, kColorless, chocolateLayers}
+                                        : ItemData{.isOriginalRandom = type == ItemType::CookieRandom});
     }
 }
 

@@ -15,8 +15,9 @@ using namespace ConfigReader;
 constexpr std::array<std::string_view, 3> kMagicSelectWords{"beforelineline", "beforebombbomb", "beforesame"};
 
 int ReadCount(std::string_view config, std::string_view key, int highest) {
-    return ReadSection(config, key,
-                       [&](std::string_view text) { return RequireRange("count", ParseInt(text), 1, highest); });
+    return ReadSection(config, key, [&](std::string_view text) {
+        return RequireRange("count", ParseInt(text), 1, highest);
+    });
 }
 
 void LoadHelpMagic(LevelData& level, std::string_view help) {
@@ -36,7 +37,8 @@ void LoadConfig(LevelData& level, std::string_view config) {
     level.column = ReadCount(config, "column_count", kMaxBoardSide);
     level.ColorCount = ReadCount(config, "color_count", kColorCount);
     level.moves = ReadSection(config, "moves_total", ParseInt);
-    if (config.find("time_total") != config.npos) level.timeTotal = ReadSection(config, "time_total", ParseInt);
+    if (config.find("time_total") != config.npos)
+        level.timeTotal = ReadSection(config, "time_total", ParseInt);
     level.timeMode = level.timeTotal > 0;
 }
 

@@ -48,7 +48,8 @@ std::string ParseRepeat(std::string_view rest) {
     return line.append(rest);
 }
 
-void LoadScript(LevelData& level, std::string_view text, int startupMove, const ScreenConfigConverter& converter) {
+void LoadScript(LevelData& level, std::string_view text, int startupMove,
+                const ScreenConfigConverter& converter) {
     constexpr std::size_t kFirstToken = 2;
     std::set<CellCoord> seen;
     for (const std::string_view written : ParseAnyLines(text)) {
@@ -73,7 +74,8 @@ void LoadScript(LevelData& level, std::string_view text, int startupMove, const 
 
 void LoadSpawnScripts(LevelData& level, std::string_view screen, const ScreenConfigConverter& converter) {
     for (const auto& [key, startupMove] : kStartupMoves) {
-        ReadSection(screen, key, [&](std::string_view text) { LoadScript(level, text, startupMove, converter); });
+        ReadSection(screen, key,
+                    [&](std::string_view text) { LoadScript(level, text, startupMove, converter); });
     }
 }
 

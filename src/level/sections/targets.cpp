@@ -48,8 +48,11 @@ constexpr TargetKey kTargetKeys[] = {
 
 void AddTarget(LevelData& level, Type type, int color, int amount, std::string_view icon,
                ItemType itemType = ItemType::None) {
-    level.gameTargetData.push_back(
-        {.type = type, .itemType = itemType, .color = color, .amount = amount, .spritePath = std::string{icon}});
+    level.gameTargetData.push_back({.type = type,
+                                    .itemType = itemType,
+                                    .color = color,
+                                    .amount = amount,
+                                    .spritePath = std::string{icon}});
 }
 
 bool HasFinishedTarget(const LevelData& level) {
@@ -63,8 +66,8 @@ int CountFilled(const std::vector<T>& layer, T nothing = {}) {
 }
 
 int CountKinds(const LevelData& level, ItemType first, ItemType last) {
-    return static_cast<int>(
-        std::ranges::count_if(level.itemLayerData, [&](ItemType kind) { return IsBetween(kind, first, last); }));
+    return static_cast<int>(std::ranges::count_if(
+        level.itemLayerData, [&](ItemType kind) { return IsBetween(kind, first, last); }));
 }
 
 int CountFireflies(const LevelData& level) {
@@ -84,7 +87,8 @@ bool CheckLoadAutoValid(std::string_view target, std::string_view name) {
 void LoadFootclothTarget(LevelData& level) {
     const int covered = CountFilled(level.footclothValue);
     if (covered == 0) return;
-    AddTarget(level, Type::Footcloth, kColorless, CountFilled(level.mapValue) - covered, Configure::FootclothPrefab);
+    AddTarget(level, Type::Footcloth, kColorless, CountFilled(level.mapValue) - covered,
+              Configure::FootclothPrefab);
 }
 
 void LoadAuto(LevelData& level, std::string_view target) {

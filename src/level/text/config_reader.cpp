@@ -22,7 +22,8 @@ bool IsDigit(char character) {
 std::string Quote(std::string_view text) {
     constexpr std::size_t kLongest = 24;
     std::string shown{text.substr(0, kLongest)};
-    std::ranges::replace_if(shown, [](char c) { return c < ' ' || c > '~'; }, '?');
+    std::ranges::replace_if(
+        shown, [](char c) { return c < ' ' || c > '~'; }, '?');
     return fmt::format("\"{}\"", shown);
 }
 
@@ -167,7 +168,8 @@ std::vector<std::string_view> ParseMatrixString(std::string_view str, int row, i
         ++lineNumber;
         const auto fields = Split(line, ",");
         if (std::ssize(fields) < col) {
-            throw FormatError(fmt::format("line {} has {} fields, {} are needed", lineNumber, fields.size(), col));
+            throw FormatError(
+                fmt::format("line {} has {} fields, {} are needed", lineNumber, fields.size(), col));
         }
         entries.insert(entries.end(), fields.begin(), fields.begin() + col);
     }

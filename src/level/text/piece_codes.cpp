@@ -7,10 +7,17 @@ namespace {
 
 /// The one-character codes of a family, in the family's order, and its first kind.
 constexpr std::pair<std::string_view, ItemType> kFamilies[] = {
-    {"012345", ItemType::Cookie1},  {"8", ItemType::CookieRainbow},     {"XY", ItemType::Cat1},
-    {"ABCDEF", ItemType::Stone1Layer}, {"JKOPQ", ItemType::Coconut1Layer}, {"H", ItemType::Chocolate},
-    {"I", ItemType::Chocolate},     {"G", ItemType::Cake},              {"M", ItemType::FiveLayerCake},
-    {"N", ItemType::Monster},       {"Z", ItemType::None},
+    {"012345", ItemType::Cookie1},
+    {"8", ItemType::CookieRainbow},
+    {"XY", ItemType::Cat1},
+    {"ABCDEF", ItemType::Stone1Layer},
+    {"JKOPQ", ItemType::Coconut1Layer},
+    {"H", ItemType::Chocolate},
+    {"I", ItemType::Chocolate},
+    {"G", ItemType::Cake},
+    {"M", ItemType::FiveLayerCake},
+    {"N", ItemType::Monster},
+    {"Z", ItemType::None},
 };
 
 }  // namespace
