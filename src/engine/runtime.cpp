@@ -10,6 +10,9 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine {
 namespace {
@@ -24,6 +27,11 @@ void NotifyAll(std::string_view name, Notice notice) {
         if (component) Guarded(name, [&] { notice(*component); });
     }
     Prefs().Save();
+}
+
+void LayOutInterface() {
+    Canvas::FitAll();
+    LayoutGroup::ArrangePending();
 }
 
 }  // namespace
@@ -58,6 +66,8 @@ void Runtime::Step() {
     PerGame<AssetStore>().Deliver();
     DeliverHostMessages();
     PerGame<InputState>().BeginFrame();
+    Canvas::FitAll();
+    PerGame<PointerRouter>().Route();
 
     world.RunStarts();
     RunFixedSteps();
@@ -68,7 +78,9 @@ void Runtime::Step() {
     // What this frame has made so far starts now, so that nothing is drawn before it is set up.
     world.RunStarts();
     world.Run(FrameStep::Animate);
+    LayOutInterface();
     world.Run(FrameStep::LateUpdate);
+    LayOutInterface();
 
     world.Run(FrameStep::AfterRender);
     scheduler.RunEndOfFrame();

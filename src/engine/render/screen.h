@@ -19,7 +19,7 @@ struct Pixel {
 };
 
 /// Pixels in rows from the top.
-struct Image {
+struct Bitmap {
     Vec2i size;
     std::vector<Pixel> pixels;
 
@@ -32,7 +32,7 @@ public:
     virtual ~Texture() = default;
 
     /// Overwrites the part whose top-left corner is `place`.
-    virtual void Write(Vec2i place, const Image& image) = 0;
+    virtual void Write(Vec2i place, const Bitmap& image) = 0;
 };
 
 struct ScreenVertex {
@@ -51,7 +51,7 @@ struct GlyphRequest {
 
 struct GlyphImage {
     /// White; empty for a blank.
-    Image image;
+    Bitmap image;
     /// The image's top-left corner as seen from the pen on the baseline, y up.
     Vec2i offset;
 };
@@ -62,7 +62,7 @@ public:
     virtual ~Screen() = default;
 
     /// Safe on any thread. Throws when the file cannot be read.
-    virtual Image Decode(const std::string& file) const = 0;
+    virtual Bitmap Decode(const std::string& file) const = 0;
     virtual GlyphImage Rasterize(const GlyphRequest& request) = 0;
     /// The texture starts out transparent.
     virtual std::unique_ptr<Texture> CreateTexture(Vec2i size) = 0;

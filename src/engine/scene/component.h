@@ -39,7 +39,7 @@ public:
     /// Before its handles die, if `OnCreate` ran. Everything destroyed along with it can still be read.
     virtual void OnDestroy() {}
 
-    /// The object has another parent. This is sent to inactive objects too.
+    /// The object has another parent or another place among its siblings. Inactive objects get this too.
     virtual void OnParentChanged() {}
     /// The app's notices, sent to the components of active objects.
     virtual void OnAppFocus(bool /*focused*/) {}

@@ -114,6 +114,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    for (std::size_t slot = 0; slot < components.size(); ++slot) components[slot]->OnParentChanged();
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
