@@ -44,7 +44,6 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options, Catalog catalog)
 void HeadlessRuntime::Launch() {
     runtime.emplace(Platform{.clock = &clock,
                              .mixer = options.mixer,
-                             .host = options.host,
                              .assetDir = DefaultAssetDir(),
                              .saveDir = saveFolder.Path(),
                              .screenSize = options.screenSize,

@@ -47,7 +47,6 @@ struct HeadlessOptions {
     Vec2i screenSize = kDesignSize;
     bool developerRun = false;
     Mixer* mixer = nullptr;
-    Host* host = nullptr;
 };
 
 /// The real engine with no window, a temporary save folder and frames of exactly 1/60 s. It is driven as

@@ -8,7 +8,6 @@
 namespace engine {
 
 class Clock;
-class Host;
 class Mixer;
 class Screen;
 
@@ -22,8 +21,6 @@ struct Platform {
     Screen* screen = nullptr;
     /// Null: the game is silent.
     Mixer* mixer = nullptr;
-    /// Null: there is no host app.
-    Host* host = nullptr;
 
     std::string assetDir;
     std::string saveDir;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/renderer.h"
+#include "shell/prelude.h"
+
+namespace Korvane::Vardelle::ResourceManager {
+
+/// Makes an object that shows the sprite of the template at `path`, or else the picture at `path`. It is
+/// named after the path's last part and stands at its parent's origin. When there is neither, that is a
+/// fault and the object shows nothing.
+Ref<SceneObject> CreateSprite(std::string_view path, Ref<SceneObject> parent = nullptr, int order = 0,
+                              SortingLayer layer = SortingLayer::Default);
+
+}  // namespace Korvane::Vardelle::ResourceManager
