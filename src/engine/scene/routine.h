@@ -39,8 +39,8 @@ public:
         promise_type() = default;
 
         template <class Self, class... Rest>
-        requires std::derived_from<Self, Tracked>
-        explicit promise_type(Self& owner, Rest&...) : self(&owner), hasSelf(true) {}
+        requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
+        explicit promise_type(Self&& owner, Rest&&...) : self(&owner), hasSelf(true) {}
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
