@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <utility>
@@ -38,9 +37,9 @@ public:
     public:
         promise_type() = default;
 
-        template <class Self, class... Rest>
-        requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
-        explicit promise_type(Self&& owner, Rest&&...) : self(&owner), hasSelf(true) {}
+        /// The compiler passes the coroutine's own arguments, a member's object first.
+        template <class... Rest>
+        explicit promise_type(const Tracked& object, const Rest&...) : self(object), hasSelf(true) {}
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
