@@ -47,8 +47,9 @@ TEST(Frame, RunsItsStagesInOrder) {
     game.Engine().PostHostMessage("a", "message", "");
     Destroy(probe.Object());
     game.Step();
-    EXPECT_THAT(TakeSteps(), ElementsAre("a.create", "a.enable", "a.message", "a.start", "a.fixed", "a.update",
-                                         "a.timer", "a.animate", "a.late", "a.rendered", "a.disable", "a.destroy"));
+    EXPECT_THAT(TakeSteps(),
+                ElementsAre("a.create", "a.enable", "a.message", "a.start", "a.fixed", "a.update", "a.timer",
+                            "a.animate", "a.late", "a.rendered", "a.disable", "a.destroy"));
 }
 
 TEST(Frame, GameTimeIsCappedAndStandsStillInTheBackground) {

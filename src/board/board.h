@@ -1,0 +1,386 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "board/core/flow/game_state.h"
+#include "board/core/matching/matched_itmes.h"
+#include "board/core/tween_punch_struct.h"
+#include "engine/core/ordered_map.h"
+#include "pieces/item_type.h"
+#include "shell/prelude.h"
+
+namespace Korvane::Vardelle {
+
+class Booster;
+class CakeSymbol;
+class EliminateManager;
+class FiveLayerBombSymbol;
+class Item;
+class ItemDestroyData;
+class Node;
+class UIBottom;
+class UIFailed;
+class UINewbieHelp;
+class UIOutOfMove;
+class UIPause;
+class UIPopupTarget;
+class UITarget;
+class UITipWord;
+class UITop;
+class UIWin;
+struct LevelData;
+
+/// The board of one level: its cells, its counters and the rules that act on them. It lives as long as the
+/// level scene, and `GameFlowController` drives it.
+///
+/// Each section below names the source file that holds its bodies. Cells, pieces and effects share the
+/// board's state openly: a guard flag is a plain field that its owner sets and clears, and `LateUpdate`
+/// releases those that an interrupted owner left behind.
+class Board final : public Component {
+public:
+    using MatchedType = Vardelle::MatchedType;
+    using MatchedItmes = Vardelle::MatchedItmes;
+
+    /// The scene's board, or an empty handle outside a level.
+    static Ref<Board> Instance();
+
+    // ---- Set by the scene ----
+
+    Ref<UITop> topUI;
+    Ref<UITarget> targetUI;
+    Ref<UIBottom> bottomUI;
+    Ref<UITipWord> tipWordUI;
+    Ref<UIFailed> failedUI;
+    Ref<UIWin> winUI;
+    Ref<UIPause> pauseUI;
+    Ref<UIOutOfMove> outofmoveUI;
+    Ref<UIPopupTarget> popupTargetUI;
+    Ref<UINewbieHelp> newbieHelpUI;
+    Ref<Booster> boosterUI;
+
+    /// The dimming layer of the waves, with its child "Panel". Hidden until one runs.
+    Ref<SceneObject> canvasFX;
+    Ref<SceneObject> giftboxSpawnPoint;
+    Ref<SceneObject> fishbowlTargetPos;
+
+    /// Where the background goes, and what builds it for each chapter.
+    Ref<SceneObject> rawImgBG;
+    std::vector<std::function<void(SceneObject&)>> texturesBG;
+
+    /// The cell pitch in world units.
+    float nodeSize = 1.28f;
+
+    // ---- The level's counters and state: core/board.cpp ----
+
+    /// The level as this board plays it. A replay loads a new record and leaves this one alone.
+    LevelData& Level() const { return *level; }
+    int Row() const { return RowCount; }
+    int Column() const { return ColumnCount; }
+
+    /// The two setters broadcast "UI_Refresh".
+    int MoveLeft() const { return moveLeft; }
+    void SetMoveLeft(int value);
+    int TimeLeft() const { return timeLeft; }
+    void SetTimeLeft(int value);
+
+    /// Three stars, once reached, stay.
+    int Star() const { return star; }
+    void SetStar(int value);
+
+    /// Pieces and icons in flight, which the decision at zero moves waits for. Never below 0.
+    int FlyingItem() const { return flyingItem; }
+    void FlightStarted();
+    void FlightEnded();
+
+    /// The numbers of live pieces in `listDestroyingItem` and `DroppingItemList`.
+    int DestroyingItem();
+    int DroppingItem();
+
+    /// A registered object keeps the level from being decided until it is removed or gone.
+    void AddBusyingFlyObject(Ref<SceneObject> object);
+    void RemoveBuysingFlyObject(Ref<SceneObject> object);
+    bool IsBusying() const;
+
+    /// The player has left this level, though its scene still shows: the clock and all frames stop.
+    void Abandon();
+
+    GameState state = GameState::WaitUserSwap;
+    int RowCount = 0;
+    int ColumnCount = 0;
+    int MoveUsed = 0;
+    bool timeMode = false;
+    bool stopTimer = false;
+    /// Set from the start of a swap. After one that stands it stays set for 6 s, so never gate input on it.
+    bool swapLock = false;
+    bool inNewbieHelp = false;
+
+    std::vector<Ref<Item>> listDestroyingItem;
+    std::vector<Ref<Item>> DroppingItemList;
+    Ref<EliminateManager> eliminate;
+
+    // ---- Building: core/build/ ----
+
+    /// Builds the loaded level and schedules its start.
+    void OnEnterReadying();
+
+    /// Row by row from the top, one for every position, holes included.
+    std::vector<Ref<Node>> nodes;
+    /// Portals, from entry cell to exit. A level uses the first map or, with `multiFromTo`, the second.
+    OrderedMap<Ref<Node>, Ref<Node>> fromToNodeDict;
+    OrderedMap<Ref<Node>, std::vector<Ref<Node>>> dictMultipleNodeFromTo;
+    bool multiFromTo = false;
+    std::vector<std::vector<Ref<Node>>> roads;
+    std::vector<Ref<SceneObject>> map_exit_symbols;
+
+    // ---- Grid queries: core/grid_queries.cpp. Positions off the board are left out. ----
+
+    /// Empty off the board.
+    Ref<Node> GetNode(int row, int column) const;
+    int NodeOrder(int i, int j) const { return j + i * ColumnCount; }
+    const std::vector<Ref<Node>>& GetNodes() const { return nodes; }
+    std::vector<Ref<Node>> GetColumnNodes(int column) const;
+    std::vector<Ref<Node>> GetRowNodes(int row) const;
+    /// The square around `node`, itself included.
+    std::vector<Ref<Node>> GetAroundNodes(const Node& node, int range = 1) const;
+    std::vector<Ref<Node>> GetDiamondNodes(const Node& node, int radius) const;
+
+    /// The pieces on the board, in cell order.
+    std::vector<Ref<Item>> GetListItem() const;
+    std::vector<Ref<Item>> GetItems(ItemType type) const;
+    int GetItemCountInBoard(ItemType type) const;
+    int GetItemCountInBoard(std::span<const ItemType> types) const;
+
+    /// Whether no wall stands between the cells of two neighbouring pieces.
+    static bool CanSwap(const Item& item1, const Item& item2);
+
+    // ---- The frame: core/flow/frame.cpp ----
+
+    void OnEnterIdle();
+    void OnEnterWin();
+    /// The full frame, which the flow states Busying, BonusTime and Win run too.
+    void OnUpdateIdle();
+    /// Only lets pieces fall, match and refill.
+    void OnUpdateFail();
+
+    /// Nothing flies, falls, can fall or can spawn, no cell waits after a destruction and no group is queued.
+    bool IsCalm() const;
+
+    // ---- Refill: core/refill.cpp ----
+
+    /// Each acts at its own interval, however often it is called.
+    void GenerateNewItem();
+    void Fill();
+
+    /// Whether an empty cell has a spawner above it with no piece in between.
+    bool CanGenerateNewItem() const;
+    /// Whether a movable piece has a cell to fall into.
+    bool HasItemCanFill() const;
+    bool HasItemNeedMove() const;
+    bool HasItemDropping() const;
+    bool HasItemDestroying() const;
+    bool HasItemSwapping() const;
+    bool HasNodeLastDestroyingTimerGreaterThanZero() const;
+
+    // ---- Input and boosters: core/input/ ----
+
+    /// The cell under the pointer, or an empty handle.
+    Ref<Node> GetNodeByMousePoint() const;
+
+    /// Each uses up one of the selected booster, with a mask over the screen while it runs.
+    Routine OnMagicHammer(Ref<Node> node);
+    Routine OnMagicBomb(Ref<Node> node);
+    Routine OnMagicSame(Ref<Item> item);
+
+    // ---- Matching: core/matching/detection.cpp and dispatch.cpp ----
+
+    /// Setting it runs a detection pass at once: this is what makes the cascade.
+    void SetNeedFindMatches(bool value);
+    /// A swap is complete; the next detection pass decides what comes of it.
+    void SetLastSwapItems(Ref<Item> item, Ref<Item> swapItem);
+
+    /// The groups that were found and wait to be resolved, oldest first.
+    std::vector<MatchedItmes> matchedItmes;
+    Ref<Item> swapItem1;
+    Ref<Item> swapItem2;
+
+    // ---- Hints and the shuffle: core/matching/hints.cpp and shuffle.cpp ----
+
+    void ResetHintProcessTimer();
+    void StopHintAnimation();
+    void StopHintAnim();
+    /// After a tutorial: checks in a while that a move is left, and shuffles if not.
+    void Hint();
+
+    /// The pieces of the move that was found last.
+    std::vector<Ref<Item>> hintItems;
+    bool inNoMatchRegenerateProcessing = false;
+
+    // ---- Resolving groups into specials: specials/ ----
+
+    void DestroyMatchesNormal(std::vector<Ref<Item>> items);
+    void DestroyMatchesColRow(std::vector<Ref<Item>> items, bool addChargePoint);
+    void DestroyMatchesButterfly(std::vector<Ref<Item>> items, bool addChargePoint);
+    void DestroyMatchesBomb(std::vector<Ref<Item>> items, bool addChargePoint);
+    void DestroyMatchesSame(std::vector<Ref<Item>> items, bool addChargePoint);
+
+    // ---- Crosses, waves, rainbows and jellyfish: specials/ ----
+
+    void CrossDestroy(Ref<Item> item1, Ref<Item> item2);
+    void BigCrossDestroy(Ref<Item> item, Ref<Item> item2);
+    void TwoRainbowDestroy(Ref<Item> item, Ref<Item> item2);
+    void CakeDestroy(Ref<CakeSymbol> cakeSymbol);
+    void FiveLayerBombDestroy(Ref<FiveLayerBombSymbol> cakeSymbol);
+    void RainbowDestroy(Ref<Item> rainbow, int color, Ref<Item> swapItem);
+    void RainbowWithBreaker(Ref<Item> rainbow, ItemType changeTo, int color, Ref<Item> swapItem);
+    void RainbowWithNothing(Ref<Item> rainbow);
+    void DestroyButterfly(Ref<Item> item, int effect);
+    void TwoButterflyDestroy(Ref<Item> item);
+
+    /// Holds input, detection, falls and spawns. `inBigCrossTimer` counts down to its end.
+    bool inBigCross = false;
+    float inBigCrossTimer = 0;
+    /// Holds all falls.
+    bool inButterflyCombineDestroy = false;
+    /// Holds the rainbows and the keys of `dictEffectItem` in place.
+    bool inRainbowDestroy = false;
+    /// The pieces that a running rainbow has picked, with their markers.
+    OrderedMap<Ref<Item>, Ref<SceneObject>> dictEffectItem;
+    /// While either wave runs the frame stands still.
+    bool inTwoRainbowDestroyCoroutine = false;
+    bool inCakeDestroyCoroutine = false;
+    bool inCakeDestroying = false;
+
+    /// The timing and force of blasts, shared with cells and pieces.
+    float shotTime = 0.01f;
+    float bombDestroyAfterTime = 0.39f;
+    float breakerDestroyBeforeTime = 0.05f;
+    float bombPower = 1;
+    TweenPunchStruct bombPunch{.duration = 0.56f, .vibrato = 3};
+
+    // ---- Obstacles: goals/ ----
+
+    void MonsterProcess();
+    void RoadProcess();
+    void ChocolateProcess();
+    void UpdateTimebomb();
+    void DestoryNeighborItems(Item& item);
+    void HitNeighborItems(Item& item);
+    void DestroyNeighborOilChocolate(Item& item);
+    void FactoryProduce(Ref<Item> item);
+
+    /// What a spent move asks of the obstacles once the board is calm.
+    bool needProcessMonster = false;
+    bool needProcessChocolate = false;
+    bool canRoadMove = false;
+    bool destroyedChocolate = false;
+
+    bool HasMonster = false;
+    std::vector<Ref<Item>> Monsters;
+    std::vector<Ref<Item>> roadMoveItemList;
+
+    // ---- Targets, score and charge: goals/ ----
+
+    bool IsTargetsComplete() const;
+    bool CollectCollectable();
+    void AddScore(int addAmount);
+    void OnMagicChargeComplete();
+    Ref<Item> GetItemCanBeChangeToBefore();
+    void ChangeToBeforeItem(Ref<Item> piece, int kind);
+
+    int score = 0;
+    int targetScore = 0;
+    int MagicChargeNeed = 0;
+    /// The level's tally of destroyed pieces, for the tasks.
+    std::shared_ptr<ItemDestroyData> itemDestroyData;
+
+    // ---- The end of the level: goals/ ----
+
+    void MissionResultCheck();
+    void OnEnterBonusTime();
+    void OnExitBonusTime();
+    void ShowPanelWin();
+    void OnBuyFiveMove();
+    void OneKeyPassGame();
+
+    bool timeBombTimeOver = false;
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    // Counters
+    std::shared_ptr<LevelData> level;
+    int moveLeft = 0;
+    int timeLeft = 0;
+    int star = 0;
+    int flyingItem = 0;
+    std::vector<Ref<SceneObject>> busyingFlyObjects;
+    bool abandoned = false;
+
+    // Building
+    void StartGame();
+    Routine StartGameCoroutine();
+    void StartNewbieHelp();
+    bool newbieHelpShown = false;
+
+    // The frame
+    void RunFrameTimers();
+    void MovePieces();
+    void TimeModeTimer();
+    float timerCollectCollectable = 0;
+
+    // The valves: for how long each guard has been set
+    float flyingItemResetTimer = 0;
+    float swapLockTimer = 0;
+    float inButterflyCombineDestroyTimer = 0;
+    float idleBigCrossTimer = 0;
+    OrderedMap<Ref<Item>, float> destroyingItemTimeResetDict;
+
+    // Refill
+    float genearteNewItemTimer = 0;
+    float findFillTimer = 0;
+
+    // Input
+    void TestCode();
+    void InputProcess();
+    void OnTutorialPress(Node& node);
+    void OnPress(Node& node);
+    void StartDrag(Item& item);
+    void StartBooster(Node& node);
+    Ref<Item> previourClickItem;
+    double clickTime = 0;
+
+    // Matching
+    void DestroyMatchesProcessUnitTest();
+    void SettleSwap();
+    void DestroyFindedMatchesProcess();
+    void CountCombo();
+    bool NeedProcessSwapResult = false;
+    int destroyCombo = 0;
+    double lastDestroyMatchesTime = 0;
+
+    // Hints and the shuffle
+    void HintProcess();
+    Routine CheckHint();
+    void NoMatchRegenerateProcess();
+    void NoMatchesRegenerateCoroutine();
+    Routine NoMatchesRegenerate(std::function<void()> action);
+    float hintProcessTimer = 0;
+    Ref<RunningRoutine> hintCall;
+    float noMatchRegenerateTimer = 5;
+    double lastNoMatchTime = 0;
+
+    // Specials
+
+    // Obstacles
+
+    // Targets, score and charge
+
+    // The end of the level
+};
+
+}  // namespace Korvane::Vardelle
