@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/anim/tween_runner.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -50,6 +51,7 @@ Runtime::~Runtime() {
     // Components and routines are freed while everything that their destructors may touch still stands.
     World& world = PerGame<World>();
     world.Clear();
+    PerGame<TweenRunner>().Clear();
     PerGame<Scheduler>().Sweep();
     world.Sweep();
 }
@@ -75,6 +77,7 @@ void Runtime::Step() {
 
     scheduler.RunTimers();
     scheduler.RunRoutines();
+    PerGame<TweenRunner>().Run();
     // What this frame has made so far starts now, so that nothing is drawn before it is set up.
     world.RunStarts();
     world.Run(FrameStep::Animate);
