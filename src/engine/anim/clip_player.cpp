@@ -39,7 +39,8 @@ void ClipPlayer::SetSpeed(std::string_view name, float speed) {
 
 Event<>& ClipPlayer::OnEnd(std::string_view name) {
     const auto found = std::ranges::find(entries, name, &Entry::name);
-    if (found == entries.end()) throw std::invalid_argument(fmt::format("there is no clip \"{}\" to listen to", name));
+    if (found == entries.end())
+        throw std::invalid_argument(fmt::format("there is no clip \"{}\" to listen to", name));
     return found->ended;
 }
 

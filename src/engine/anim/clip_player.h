@@ -6,8 +6,8 @@
 
 #include "engine/anim/clip.h"
 #include "engine/anim/clip_targets.h"
-#include "engine/core/event.h"
 #include "engine/anim/shared.h"
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace engine {

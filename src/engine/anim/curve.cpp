@@ -9,7 +9,8 @@ namespace engine {
 
 template <class T>
 Keyframes<T>::Keyframes(std::vector<Key<T>> list) : keys(std::move(list)) {
-    if (!std::ranges::is_sorted(keys, {}, &Key<T>::time)) throw std::invalid_argument("keys are out of order");
+    if (!std::ranges::is_sorted(keys, {}, &Key<T>::time))
+        throw std::invalid_argument("keys are out of order");
 }
 
 template <class T>

@@ -53,7 +53,8 @@ void Skeleton::Dress() {
     for (const Bone& bone : data->bones) slots.push_back({load(bone.sprite)});
     if (!skin) return;
     for (const Attachment& attachment : skin->attachments) {
-        if (const auto index = IndexOf(attachment.bone)) slots[*index] = {load(attachment.sprite), attachment.tint};
+        if (const auto index = IndexOf(attachment.bone))
+            slots[*index] = {load(attachment.sprite), attachment.tint};
     }
 }
 
@@ -67,7 +68,8 @@ std::string_view Skeleton::CurrentAnimation(int track) const {
     return entry && entry->animation ? entry->animation->name : std::string_view{};
 }
 
-std::shared_ptr<Skeleton::Entry> Skeleton::MakeEntry(std::string_view animation, bool loop, float delay) const {
+std::shared_ptr<Skeleton::Entry> Skeleton::MakeEntry(std::string_view animation, bool loop,
+                                                     float delay) const {
     auto entry = std::make_shared<Entry>();
     entry->animation = FindNamed(data->animations, animation);
     if (!entry->animation) ReportFault("\"{}\" has no animation \"{}\"", Object().Name(), animation);
@@ -97,7 +99,8 @@ SkeletonPlayback& Skeleton::Queue(std::string_view animation, bool loop, float d
 
     const Entry& before = lane.queue.empty() ? *lane.current : *lane.queue.back();
     if (delay <= 0) delay = before.length * static_cast<float>(before.loop ? before.completions + 1 : 1);
-    return *lane.queue.emplace_back(MakeEntry(animation, loop, std::max(delay, static_cast<float>(before.time))));
+    return *lane.queue.emplace_back(
+        MakeEntry(animation, loop, std::max(delay, static_cast<float>(before.time))));
 }
 
 void Skeleton::Animate() {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/shared.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/core/event.h"
-#include "engine/anim/shared.h"
 #include "engine/scene/component.h"
 
 namespace engine {

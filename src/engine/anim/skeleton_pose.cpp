@@ -26,8 +26,8 @@ struct Skeleton::LocalPose {
     }
 
     LocalPose MixedInto(const LocalPose& other, float weight) const {
-        return {Lerp(at, other.at, weight), LerpAngle(angle, other.angle, weight), Lerp(scale, other.scale, weight),
-                Lerp(color, other.color, weight)};
+        return {Lerp(at, other.at, weight), LerpAngle(angle, other.angle, weight),
+                Lerp(scale, other.scale, weight), Lerp(color, other.color, weight)};
     }
 
     Mat4 Matrix() const { return PlaneTransform(at, angle, scale); }
@@ -52,7 +52,8 @@ Skeleton::BonePose Skeleton::PoseOf(std::size_t index, std::vector<std::optional
 
     const Bone& bone = data->bones[index];
     BonePose above{PlaneTransform({}, 0, Vec2{unitScale})};
-    if (const auto parent = bone.parent.empty() ? std::nullopt : IndexOf(bone.parent)) above = PoseOf(*parent, known);
+    if (const auto parent = bone.parent.empty() ? std::nullopt : IndexOf(bone.parent))
+        above = PoseOf(*parent, known);
     const LocalPose local = LocalPoseOf(bone);
     known[index] = {above.transform * local.Matrix(), local.color.WithAlpha(local.color.a * above.color.a)};
     return *known[index];

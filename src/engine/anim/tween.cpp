@@ -36,7 +36,8 @@ Tween& Tween::SetLoops(int count, LoopStyle style) {
 }
 
 double Tween::TotalSeconds() const {
-    return loops == kForever ? std::numeric_limits<double>::infinity() : delay + static_cast<double>(duration) * loops;
+    return loops == kForever ? std::numeric_limits<double>::infinity()
+                             : delay + static_cast<double>(duration) * loops;
 }
 
 bool Tween::Survives() {

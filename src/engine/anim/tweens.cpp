@@ -62,7 +62,8 @@ Tween& TweenSwings(Ref<SceneObject> object, Property property, float seconds, in
     offsets.Add(0, {}, Ease::Linear);
     for (int swing = 0; swing < count; ++swing) {
         const float left = 1 - static_cast<float>(swing) / static_cast<float>(count - 1);
-        offsets.Add(static_cast<float>(swing + 1) / static_cast<float>(count), nextSwing() * left, Ease::InOutSine);
+        offsets.Add(static_cast<float>(swing + 1) / static_cast<float>(count), nextSwing() * left,
+                    Ease::InOutSine);
     }
 
     const auto prepare = [=, offsetAt = offsets.Sampler()] {
@@ -87,7 +88,8 @@ Tween& TweenPunch(Ref<SceneObject> object, Property property, Vec3 punch, float 
 
 void TurnAlong(SceneObject& object, Vec2 forward, Vec2 heading) {
     if (heading == Vec2{}) return;
-    object.SetRotation(RotationZ(glm::degrees(std::atan2(heading.y, heading.x) - std::atan2(forward.y, forward.x))));
+    object.SetRotation(
+        RotationZ(glm::degrees(std::atan2(heading.y, heading.x) - std::atan2(forward.y, forward.x))));
 }
 
 }  // namespace
@@ -145,7 +147,8 @@ Tween& TweenPath(Ref<SceneObject> object, std::vector<Vec3> worldPoints, const P
     const Tween::Apply travel = [object, style, pointAt = path.Sampler()](float progress) {
         const Vec3 point = pointAt(progress);
         object->SetPosition(point);
-        if (style.forward) TurnAlong(*object, *style.forward, Vec2{pointAt(progress + style.lookAhead) - point});
+        if (style.forward)
+            TurnAlong(*object, *style.forward, Vec2{pointAt(progress + style.lookAhead) - point});
     };
     return TweenValue(object, 0, 1, style.speed > 0 ? length / style.speed : style.seconds, travel);
 }
@@ -166,7 +169,8 @@ Tween& TweenPunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int v
     return TweenPunch(object, kScale, punch, seconds, vibrato);
 }
 
-Tween& TweenValue(Ref<const Tracked> owner, float from, float to, float seconds, std::function<void(float)> set) {
+Tween& TweenValue(Ref<const Tracked> owner, float from, float to, float seconds,
+                  std::function<void(float)> set) {
     return TweenProperty(
         owner, to, seconds, [from] { return from; }, std::move(set));
 }

@@ -59,14 +59,16 @@ Tween& TweenPunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int v
 
 // Numbers
 
-Tween& TweenValue(Ref<const Tracked> owner, float from, float to, float seconds, std::function<void(float)> set);
+Tween& TweenValue(Ref<const Tracked> owner, float from, float to, float seconds,
+                  std::function<void(float)> set);
 Tween& TweenNumber(Ref<const Tracked> owner, int from, int to, float seconds, std::function<void(int)> set);
 
 /// Any value that `Lerp` knows, read by `get` when the tween begins and written by `set`.
 template <class Value, class Get, class Set>
 Tween& TweenProperty(Ref<const Tracked> owner, Value to, float seconds, Get get, Set set) {
     return StartTween(std::make_unique<Tween>(owner, seconds, [=] {
-        return [=, from = Value{get()}](float progress) { set(progress == 1 ? to : Lerp(from, to, progress)); };
+        return
+            [=, from = Value{get()}](float progress) { set(progress == 1 ? to : Lerp(from, to, progress)); };
     }));
 }
 

@@ -22,7 +22,8 @@ Motion MotionAfter(float age, Vec2 velocity, Vec2 gravity, float drag) {
     if (drag < kLeastDrag) return {velocity * age + gravity * (age * age / 2), velocity + gravity * age};
     const Vec2 terminal = gravity / drag;
     const float kept = std::exp(-drag * age);
-    return {terminal * age + (velocity - terminal) * ((1 - kept) / drag), terminal + (velocity - terminal) * kept};
+    return {terminal * age + (velocity - terminal) * ((1 - kept) / drag),
+            terminal + (velocity - terminal) * kept};
 }
 
 /// Calls `bear` with the time of each birth in a row that begins at `first` and has them `interval` apart,
@@ -51,7 +52,8 @@ void ParticleCloud::StopAt(double time) {
 
 std::vector<ParticleLook> ParticleCloud::Look(double time, const Mat4& toWorld) {
     BearUpTo(time, toWorld);
-    std::erase_if(particles, [time](const Particle& particle) { return time - particle.birth >= particle.life; });
+    std::erase_if(particles,
+                  [time](const Particle& particle) { return time - particle.birth >= particle.life; });
 
     std::vector<ParticleLook> looks;
     looks.reserve(particles.size());
@@ -78,15 +80,18 @@ void ParticleCloud::BearUpTo(double time, const Mat4& toWorld) {
     if (emitter->burst > 0) {
         const bool repeats = emitter->loop && emitter->duration > 0;
         const double round = repeats ? emitter->duration : 1;
-        ForEachDue(burstsDone, firstBirth, round, since, repeats ? until : std::min(until, firstBirth), [&](double at) {
-            for (int index = 0; index < emitter->burst; ++index) {
-                const float part = (static_cast<float>(index) + 0.5f) / static_cast<float>(emitter->burst);
-                add(at, emitter->even ? std::optional{part} : std::nullopt);
-            }
-        });
+        ForEachDue(burstsDone, firstBirth, round, since, repeats ? until : std::min(until, firstBirth),
+                   [&](double at) {
+                       for (int index = 0; index < emitter->burst; ++index) {
+                           const float part =
+                               (static_cast<float>(index) + 0.5f) / static_cast<float>(emitter->burst);
+                           add(at, emitter->even ? std::optional{part} : std::nullopt);
+                       }
+                   });
     }
     if (emitter->rate > 0) {
-        ForEachDue(streamDone, firstBirth, 1.0 / emitter->rate, since, until, [&](double at) { add(at, {}); });
+        ForEachDue(streamDone, firstBirth, 1.0 / emitter->rate, since, until,
+                   [&](double at) { add(at, {}); });
     }
     lastLookTime = time;
     lastLookPosition = position;
@@ -94,8 +99,8 @@ void ParticleCloud::BearUpTo(double time, const Mat4& toWorld) {
 
 ParticleCloud::Particle ParticleCloud::Bear(double birth, std::optional<float> directionPart) {
     const Emitter& source = *emitter;
-    const float radians =
-        glm::radians(Lerp(source.direction.low, source.direction.high, directionPart.value_or(random.Value())));
+    const float radians = glm::radians(
+        Lerp(source.direction.low, source.direction.high, directionPart.value_or(random.Value())));
     const Vec2 direction{std::cos(radians), std::sin(radians)};
     const Vec2 inBox = source.box * Vec2{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})};
     return {.birth = birth,
@@ -116,10 +121,11 @@ ParticleLook ParticleCloud::LookOf(const Particle& particle, float age, const Ma
     const Motion motion = MotionAfter(age, particle.velocity, source.gravity, source.drag);
 
     Vec2 position = particle.start + motion.travelled;
-    position.x += particle.sway *
-                  (std::sin(particle.swayPhase + kFullTurn * source.swayRate * age) - std::sin(particle.swayPhase));
+    position.x += particle.sway * (std::sin(particle.swayPhase + kFullTurn * source.swayRate * age) -
+                                   std::sin(particle.swayPhase));
 
-    Vec2 size{source.widthOverLife.Evaluate(lived, 1), source.heightOverLife.Evaluate(lived, 1) * source.aspect};
+    Vec2 size{source.widthOverLife.Evaluate(lived, 1),
+              source.heightOverLife.Evaluate(lived, 1) * source.aspect};
     size *= particle.size * source.sizeOverLife.Evaluate(lived, 1);
     size.x += source.stretch * glm::length(motion.velocity);
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "shell/prelude.h"
+
+namespace Korvane::Vardelle {
+
+/// Keeps its object's renderer at one sorting order, whoever else sets it.
+class RenderOrderSetting final : public Component {
+public:
+    int order = 0;
+
+    void Update() override { Object().Get<Renderer>()->sortingOrder = order; }
+};
+
+}  // namespace Korvane::Vardelle
