@@ -9,5 +9,6 @@ namespace Korvane::Vardelle {
 Catalog MakeCatalog();
 
 // Each family of content adds itself.
+void AddSkeletons(Catalog& catalog);
 
 }  // namespace Korvane::Vardelle
