@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,9 +38,15 @@ public:
     public:
         promise_type() = default;
 
-        /// The compiler passes the coroutine's own arguments, a member's object first.
-        template <class... Rest>
-        explicit promise_type(const Tracked& object, const Rest&...) : self(object), hasSelf(true) {}
+        /// The compiler passes the coroutine's own arguments, a member's object first. For that one g++ 12
+        /// deduces a reference type, and binds it to no other form of parameter.
+        template <class First, class... Rest>
+        explicit promise_type(First& first, Rest&...) {
+            if constexpr (std::is_base_of_v<Tracked, std::remove_reference_t<First>>) {
+                self = &first;
+                hasSelf = true;
+            }
+        }
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
