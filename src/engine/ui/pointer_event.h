@@ -29,9 +29,10 @@ public:
     virtual void OnPointerDown(const PointerEvent&) {}
     /// Ends every press, wherever the pointer is by then.
     virtual void OnPointerUp(const PointerEvent&) {}
-    /// After the release, if that is over the pressed object and no other object has taken a drag.
+    /// After the release, unless there was an exit.
     virtual void OnPointerClick(const PointerEvent&) {}
-    /// The held pointer has left the pressed object, or a drag of something around it has ended the press.
+    /// At most once in a press: the pointer is off the object, or another object has taken a drag. In the
+    /// second case the release follows at once.
     virtual void OnPointerExit(const PointerEvent&) {}
 };
 

@@ -48,7 +48,9 @@ void PointerRouter::Press() {
     const Ref<SceneObject> hit = InterfaceAt(event.position);
     pressed = NearestWith<PressHandler>(hit);
     dragged = NearestWith<DragHandler>(hit);
-    overPressed = mayClick = true;
+    overPressed = true;
+    touched = hit ? hit->Get<RectTransform>() : nullptr;
+    if (touched) touchedBounds = touched->WorldBounds();
     dragging = false;
 
     SendPointerEvent(pressed, &PressHandler::OnPointerDown, event);
@@ -59,19 +61,19 @@ void PointerRouter::Move() {
     const float travelled = glm::distance(event.position, event.pressPosition);
     if (dragged && !dragging && travelled >= kDragThreshold * Canvas::ScaleFactor()) BeginDrag();
     if (dragging) SendPointerEvent(dragged, &DragHandler::OnDrag, event);
+    if (pressed && !IsOverPressed()) Exit();
+}
 
-    if (!pressed) return;
-    const bool wasOver = std::exchange(overPressed, IsOverPressed());
-    if (wasOver && !overPressed) SendPointerEvent(pressed, &PressHandler::OnPointerExit, event);
+void PointerRouter::Exit() {
+    if (std::exchange(overPressed, false)) SendPointerEvent(pressed, &PressHandler::OnPointerExit, event);
 }
 
 void PointerRouter::BeginDrag() {
     dragging = true;
-    mayClick = pressed == dragged;
 
     // A button lets go when the list that holds it starts to scroll.
-    if (pressed && !dragged->IsUnder(*pressed)) {
-        if (overPressed) SendPointerEvent(pressed, &PressHandler::OnPointerExit, event);
+    if (pressed && pressed != dragged) {
+        Exit();
         SendPointerEvent(std::exchange(pressed, nullptr), &PressHandler::OnPointerUp, event);
     }
 
@@ -81,9 +83,9 @@ void PointerRouter::BeginDrag() {
 }
 
 void PointerRouter::Release() {
-    const bool clicked = mayClick && pressed && IsOverPressed();
+    if (pressed && !IsOverPressed()) Exit();
     SendPointerEvent(pressed, &PressHandler::OnPointerUp, event);
-    if (clicked) SendPointerEvent(pressed, &PressHandler::OnPointerClick, event);
+    if (overPressed) SendPointerEvent(pressed, &PressHandler::OnPointerClick, event);
     if (dragging) SendPointerEvent(dragged, &DragHandler::OnEndDrag, event);
 
     pressed = dragged = nullptr;
@@ -91,6 +93,10 @@ void PointerRouter::Release() {
 }
 
 bool PointerRouter::IsOverPressed() const {
+    // A button that squashes when pressed must not slip from under a pointer on its rim.
+    const Vec2 point = Canvas::ScreenToWorld(event.position);
+    if (touched && touchedBounds.Contains(point) && !touched->Contains(point)) return true;
+
     const Ref<SceneObject> hit = InterfaceAt(event.position);
     return hit && hit->IsUnder(*pressed);
 }

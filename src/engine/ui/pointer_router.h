@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -13,14 +14,17 @@ private:
     void Press();
     void Move();
     void BeginDrag();
+    void Exit();
     void Release();
     bool IsOverPressed() const;
 
     PointerEvent event;
     Ref<SceneObject> pressed;
     Ref<SceneObject> dragged;
+    /// The graphic that the press hit, and where it was then.
+    Ref<RectTransform> touched;
+    Rect touchedBounds;
     bool overPressed = false;
-    bool mayClick = false;
     bool dragging = false;
 };
 
