@@ -1,6 +1,6 @@
 # Fills VARDELLE_ASSET_DIR: baked art and sound, fonts, and a copy of data/.
 
-include(cmake/art.cmake OPTIONAL)
+include(cmake/art.cmake)
 include(cmake/audio.cmake)
 
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/data" "${PROJECT_SOURCE_DIR}/data/*")
