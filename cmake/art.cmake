@@ -9,6 +9,15 @@ find_file(VARDELLE_FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetyp
 file(GLOB bake_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/bake/art/*.cpp")
 add_executable(bake-art ${bake_sources})
 target_link_libraries(bake-art PRIVATE fmt::fmt pugixml::pugixml PkgConfig::BAKE)
+target_compile_options(bake-art PRIVATE -O2)
+
+# Rendering all sheets takes a minute, so presets and checkouts share the pictures, as they share ccache.
+if(IS_DIRECTORY "$ENV{HOME}")
+    set(art_cache "$ENV{HOME}/.cache/vardelle-art")
+else()
+    set(art_cache "${PROJECT_BINARY_DIR}/art-cache")
+endif()
+set(VARDELLE_ART_CACHE "${art_cache}" CACHE PATH "Where rendered sheets are kept; safe to delete")
 
 set(art_root "${PROJECT_SOURCE_DIR}/assets/art")
 file(GLOB_RECURSE all_sheets CONFIGURE_DEPENDS RELATIVE "${art_root}" "${art_root}/*.svg")
@@ -24,7 +33,7 @@ foreach(folder IN LISTS art_folders)
         get_filename_component(name "${sheet}" NAME_WLE)
         add_custom_command(
             OUTPUT "${work}/${name}.png"
-            COMMAND bake-art render "${sheet}" "${work}/${name}.png" "${work}/${name}.d"
+            COMMAND bake-art render "${sheet}" "${work}/${name}.png" "${work}/${name}.d" "${VARDELLE_ART_CACHE}"
             DEPENDS bake-art "${sheet}"
             DEPFILE "${work}/${name}.d"
             COMMENT "Rendering ${folder}/${name}.svg"

@@ -22,7 +22,7 @@ struct Vertex {
 };
 
 /// One frame's triangles in drawing order, batched by page. Renderers add to it in their own coordinates;
-/// what is off screen, clipped away or fully transparent is dropped. shapes.h has the composite shapes.
+/// what is off screen, clipped away, transparent or behind a full cover is dropped. shapes.h has more shapes.
 /// Wherever a sprite is null, the shape is flat colour.
 class DrawList {
 public:
@@ -82,6 +82,7 @@ private:
 
     Vec2 WorldToPixels(Vec2 world) const;
     Vec2 ToPixels(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
+    void AddQuad(const Sprite* sprite, Rect part, const std::array<Vec2, 4>& corners, Color color);
     void AddMasked(Page* page, std::span<const Vertex> corners);
     void Emit(Page* page, std::span<const Vertex> corners, bool opaque);
 

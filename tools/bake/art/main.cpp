@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(usage: bake-art render SHEET PNG DEPFILE
+constexpr std::string_view kUsage = R"(usage: bake-art render SHEET PNG DEPFILE CACHE_DIR
        bake-art pack WORK_DIR ASSET_DIR PAGE_FOLDER SHEET...
        bake-art join INDEX PART...
        bake-art metrics FONT FALLBACK_FONT TABLE
 )";
 
 bool Run(std::string_view step, std::span<const std::filesystem::path> paths) {
-    if (step == "render" && paths.size() == 3) {
-        bake::Sheet::Read(paths[0]).Render(paths[1], paths[2]);
+    if (step == "render" && paths.size() == 4) {
+        bake::Sheet::Read(paths[0]).Render(paths[1], paths[2], paths[3]);
     } else if (step == "pack" && paths.size() > 3) {
         bake::PackFolder(paths.subspan(3), paths[0], paths[1], paths[2]);
     } else if (step == "join" && paths.size() > 1) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -96,6 +97,22 @@ bool Run(std::vector<std::string> command) {
            waitpid(child, &status, 0) == child && status == 0;
 }
 
+/// A name that changes with the content of any of the files.
+std::string ContentKey(const std::set<fs::path>& files) {
+    std::ostringstream content;
+    for (const fs::path& file : files) content << std::ifstream{file}.rdbuf();
+    return fmt::format("{:016x}", std::hash<std::string>{}(content.str()));
+}
+
+void RenderWithRsvg(const Sheet& sheet, const fs::path& png) {
+    // Every filter takes buffers of the sheet's size. Keeping them on the heap halves the time.
+    const std::string keepMemory = "GLIBC_TUNABLES=glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=2000000000";
+    if (!Run({"env", keepMemory, "RAYON_NUM_THREADS=1", "rsvg-convert", "--zoom", fmt::format("{}", sheet.scale),
+              "--output", png, sheet.file})) {
+        Fail(sheet.file, "rsvg-convert failed");
+    }
+}
+
 /// A path as a word of a depfile.
 std::string Escaped(const fs::path& path) {
     std::string word;
@@ -117,18 +134,25 @@ Sheet Sheet::Read(const fs::path& file) {
     return sheet;
 }
 
-void Sheet::Render(const fs::path& png, const fs::path& depfile) const {
-    fs::create_directories(png.parent_path());
-    std::set<fs::path> includes;
-    CollectIncludes(file, includes);
-    auto out = fmt::output_file(depfile.string());
-    out.print("{}: {}", Escaped(png), Escaped(file));
-    for (const fs::path& included : includes) out.print(" {}", Escaped(included));
-    out.print("\n");
+void Sheet::Render(const fs::path& png, const fs::path& depfile, const fs::path& cacheDir) const {
+    std::set<fs::path> sources{file};
+    CollectIncludes(file, sources);
 
-    if (!Run({"rsvg-convert", "--zoom", fmt::format("{}", scale), "--output", png, file})) {
-        Fail(file, "rsvg-convert failed");
+    const fs::path cached = cacheDir / fmt::format("{}-{}.png", file.stem().string(), ContentKey(sources));
+    if (!fs::exists(cached)) {
+        fs::create_directories(cacheDir);
+        // Another build may be at the same sheet, and must never find half a file.
+        const fs::path unfinished = fmt::format("{}.{}", cached.string(), getpid());
+        RenderWithRsvg(*this, unfinished);
+        fs::rename(unfinished, cached);
     }
+    fs::create_directories(png.parent_path());
+    fs::copy_file(cached, png, fs::copy_options::overwrite_existing);
+
+    auto out = fmt::output_file(depfile.string());
+    out.print("{}:", Escaped(png));
+    for (const fs::path& source : sources) out.print(" {}", Escaped(source));
+    out.print("\n");
 }
 
 }  // namespace bake

@@ -25,8 +25,9 @@ struct Sheet {
     /// Throws with what is wrong when the file does not.
     static Sheet Read(const std::filesystem::path& file);
 
-    /// Renders it with rsvg-convert, and lists the files that it includes in a Make-style `depfile`.
-    void Render(const std::filesystem::path& png, const std::filesystem::path& depfile) const;
+    /// Renders it with rsvg-convert, unless `cacheDir` has the picture of the same content, and lists the
+    /// files that it is made from in a Make-style `depfile`.
+    void Render(const std::filesystem::path& png, const std::filesystem::path& depfile, const std::filesystem::path& cacheDir) const;
 
     std::filesystem::path file;
     double scale = 1;

@@ -1,0 +1,68 @@
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "app/options.h"
+#include "content/content.h"
+#include "engine/assets/assets.h"
+#include "engine/platform/clock.h"
+#include "engine/render/sprite_library.h"
+#include "engine/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/sdl/window.h"
+#include "engine/storage/files.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+std::string FindAssets() {
+    std::string folder = DefaultAssetDir();
+    if (!FileExists(fmt::format("{}/{}", folder, kSpriteIndex))) {
+        throw std::runtime_error("the game's assets are missing from " + folder);
+    }
+    return folder;
+}
+
+void MakeSaveDir(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::runtime_error(fmt::format("cannot save in {}: {}", folder, error.message()));
+}
+
+void Play(const Options& options) {
+    const std::string assetDir = FindAssets();
+    Window window{"Vardelle"};
+    MakeSaveDir(options.saveDir);
+    SystemClock clock;
+
+    Runtime runtime{Platform{.clock = &clock,
+                             .screen = &window.GetScreen(),
+                             .assetDir = assetDir,
+                             .saveDir = options.saveDir,
+                             .screenSize = window.PixelSize(),
+                             .processorCount = static_cast<int>(std::thread::hardware_concurrency()),
+                             .seed = std::random_device{}(),
+                             .developerRun = options.developerRun},
+                    MakeCatalog()};
+    if (const Sprite* icon = Load<Sprite>("UI/app_icon")) Guarded("icon", [&] { window.SetIcon(*icon); });
+    LoadScene("Splash");
+    window.Run(runtime);
+}
+
+}  // namespace
+}  // namespace Korvane::Vardelle
+
+int main(int argc, char** argv) {
+    using namespace Korvane::Vardelle;
+    try {
+        if (const std::optional<Options> options = ParseOptions(argc, argv)) Play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vardelle: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,85 @@
+#include "engine/render/scene_painter.h"
+
+#include "engine/core/log.h"
+#include "engine/core/per_game.h"
+#include "engine/core/time.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/ripple.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/text/glyph_atlas.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+/// Empty when the camera's image goes straight to the display.
+std::vector<ScreenVertex> PostEffectGrid(const Camera& camera) {
+    const Ref<PostEffect> effect = camera.Object().Get<PostEffect>();
+    if (!effect || !effect->IsRunning()) return {};
+    return RippleGrid(effect->OnRenderImage(), Display::Size(), Time::Now());
+}
+
+}  // namespace
+
+void ScenePainter::DrawFrame() {
+    Screen* screen = CurrentPlatform().screen;
+    if (!screen || !screen->WantsFrame()) return;
+
+    Guarded("drawing", [&] {
+        PerGame<GlyphAtlas>().BeginFrame();
+        screen->DrawToDisplay();
+        if (const Ref<Camera> camera = Camera::Main()) {
+            const std::vector<ScreenVertex> grid = PostEffectGrid(*camera);
+            const Texture* image = grid.empty() ? nullptr : &screen->DrawToTexture();
+            Paint(*screen, *camera);
+            if (image) {
+                screen->DrawToDisplay();
+                screen->Draw(image, true, grid);
+            }
+        } else {
+            screen->Clear(kBlack);
+        }
+        screen->Present();
+        PerGame<SpriteLibrary>().ReleaseIdlePages();
+    });
+}
+
+void ScenePainter::Paint(Screen& screen, const Camera& camera) {
+    Collect(camera);
+    if (!list.CoversScreen()) screen.Clear(camera.background);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        screen.Draw(batch.page ? &batch.page->Use(screen) : nullptr, batch.opaque, list.Vertices(batch));
+    }
+}
+
+const DrawList& ScenePainter::Collect(const Camera& camera) {
+    entries.clear();
+    Gather(PerGame<World>().Roots());
+    std::ranges::stable_sort(entries, {}, &Entry::key);
+
+    list.Begin(camera.View(), Display::Size());
+    for (const auto& [key, renderer] : entries) {
+        const Material* material = renderer->material.get();
+        list.SetState({.transform = renderer->Object().LocalToWorld(),
+                       .material = material,
+                       .blend = material ? material->blend : Blend::Normal});
+        Guarded(renderer->Object().Name(), [&] { renderer->Draw(list); });
+    }
+    return list;
+}
+
+void ScenePainter::Gather(const std::vector<SceneObject*>& objects) {
+    for (const SceneObject* object : objects) {
+        if (!object->IsActive()) continue;
+        for (const auto& component : object->Components()) {
+            auto* renderer = dynamic_cast<Renderer*>(component.get());
+            if (!renderer || !renderer->IsRunning()) continue;
+            entries.push_back({{object->Layer(), renderer->sortingLayer, renderer->sortingOrder, -object->Position().z}, renderer});
+        }
+        Gather(object->ChildrenView());
+    }
+}
+
+}  // namespace engine

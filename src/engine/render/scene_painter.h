@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+class Camera;
+
+/// Turns the scene into a frame. The game has one, which the runtime calls.
+class ScenePainter {
+public:
+    /// Draws what the main camera sees, if there is a screen that wants a frame.
+    void DrawFrame();
+
+    /// The triangles of all running renderers, in drawing order. Good until the next call.
+    const DrawList& Collect(const Camera& camera);
+
+private:
+    struct Entry {
+        struct Key {
+            RenderLayer layer;
+            SortingLayer sortingLayer;
+            int order;
+            float nearness;
+
+            auto operator<=>(const Key&) const = default;
+        } key;
+        Renderer* renderer;
+    };
+
+    void Gather(const std::vector<SceneObject*>& objects);
+    void Paint(Screen& screen, const Camera& camera);
+
+    std::vector<Entry> entries;
+    DrawList list;
+};
+
+}  // namespace engine

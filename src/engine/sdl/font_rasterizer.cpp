@@ -1,0 +1,84 @@
+#include "engine/sdl/font_rasterizer.h"
+
+#include "engine/sdl/surface.h"
+
+namespace engine::sdl {
+namespace {
+
+/// The glyph in a cell as high as a line, which an outline enlarges on every side. Empty if it has no width.
+Bitmap Render(TTF_Font* font, char32_t character, int outline) {
+    TTF_SetFontOutline(font, outline);
+    const SurfaceHandle surface{TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})};
+    TTF_SetFontOutline(font, 0);
+    return surface ? ToImage(*surface) : Bitmap{};
+}
+
+/// An outline is hollow; this puts the glyph's body into it.
+void FillOutline(Bitmap& outline, const Bitmap& body, int width) {
+    const Vec2i shared = glm::min(body.size, outline.size - width);
+    for (int y = 0; y < shared.y; ++y) {
+        for (int x = 0; x < shared.x; ++x) {
+            Pixel& pixel = outline.pixels[(y + width) * outline.size.x + x + width];
+            const auto cover = static_cast<std::uint8_t>(std::min(pixel.a + body.At({x, y}).a, 255));
+            pixel = {cover, cover, cover, cover};
+        }
+    }
+}
+
+GlyphImage Cropped(const GlyphImage& glyph) {
+    const Bitmap& whole = glyph.image;
+    Vec2i min = whole.size, max;
+    for (int y = 0; y < whole.size.y; ++y) {
+        const auto row = std::span{whole.pixels}.subspan(y * whole.size.x, whole.size.x);
+        const auto isInk = [](Pixel pixel) { return pixel.a > 0; };
+        const auto first = std::ranges::find_if(row, isInk);
+        if (first == row.end()) continue;
+        min = glm::min(min, {first - row.begin(), y});
+        max = glm::max(max, {std::find_if(row.rbegin(), row.rend(), isInk).base() - row.begin(), y + 1});
+    }
+    if (max.y == 0) return {};
+
+    GlyphImage cropped{{.size = max - min}, glyph.offset + Vec2i{min.x, -min.y}};
+    for (int y = min.y; y < max.y; ++y) {
+        const auto row = whole.pixels.begin() + y * whole.size.x;
+        cropped.image.pixels.insert(cropped.image.pixels.end(), row + min.x, row + max.x);
+    }
+    return cropped;
+}
+
+}  // namespace
+
+FontRasterizer::FontRasterizer() {
+    if (TTF_Init() != 0) Fail("cannot start the font library");
+}
+
+FontRasterizer::~FontRasterizer() {
+    fonts.clear();
+    TTF_Quit();
+}
+
+TTF_Font* FontRasterizer::FontAt(const std::string& file, int size) {
+    auto& font = fonts[file];
+    if (!font) {
+        font.reset(Checked(TTF_OpenFont(file.c_str(), size), "cannot read " + file));
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    }
+    TTF_SetFontSize(font.get(), size);
+    return font.get();
+}
+
+GlyphImage FontRasterizer::Rasterize(const GlyphRequest& request) {
+    TTF_Font* font = FontAt(request.fontFile, request.size);
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(font, request.character, &left, nullptr, nullptr, &top, nullptr);
+    GlyphImage glyph{Render(font, request.character, 0), {std::min(left, 0), std::max(top, TTF_FontAscent(font))}};
+
+    if (request.outline > 0) {
+        Bitmap outline = Render(font, request.character, request.outline);
+        FillOutline(outline, glyph.image, request.outline);
+        glyph = {std::move(outline), glyph.offset + Vec2i{-1, 1} * request.outline};
+    }
+    return Cropped(glyph);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,112 @@
+#include "engine/sdl/sdl_screen.h"
+
+#include <SDL_image.h>
+
+#include "engine/sdl/surface.h"
+
+namespace engine::sdl {
+namespace {
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, Vec2i size, Uint32 format, SDL_TextureAccess access)
+        : size(size), handle(Checked(SDL_CreateTexture(renderer, format, access, size.x, size.y), "cannot make a texture")) {
+        SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    }
+
+    void Write(Vec2i place, const Bitmap& image) override {
+        const SDL_Rect rect{place.x, place.y, image.size.x, image.size.y};
+        if (SDL_UpdateTexture(handle.get(), &rect, image.pixels.data(), PitchOf(image)) != 0) Fail("cannot fill a texture");
+    }
+
+    const Vec2i size;
+    const Handle<SDL_Texture, SDL_DestroyTexture> handle;
+};
+
+const SdlTexture& Native(const Texture& texture) {
+    return static_cast<const SdlTexture&>(texture);
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+SdlScreen::Video::Video(const std::string& drivers) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    // Left to the first load, this would happen on several threads at once.
+    IMG_Init(IMG_INIT_PNG);
+}
+
+SdlScreen::Video::~Video() {
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlScreen::SdlScreen(const std::string& drivers, const char* title, Vec2i windowSize, Uint32 windowFlags)
+    : video(drivers),
+      window(Checked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.x, windowSize.y,
+                                      windowFlags | SDL_WINDOW_OPENGL),
+                     "cannot open a window")),
+      renderer(Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
+                       "cannot draw with OpenGL")) {}
+
+Bitmap SdlScreen::Decode(const std::string& file) const {
+    return ToImage(*LoadSurface(file));
+}
+
+std::unique_ptr<Texture> SdlScreen::CreateTexture(Vec2i size) {
+    return std::make_unique<SdlTexture>(Device(), size, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC);
+}
+
+Vec2i SdlScreen::OutputSize() const {
+    Vec2i size;
+    SDL_GetRendererOutputSize(Device(), &size.x, &size.y);
+    return size;
+}
+
+void SdlScreen::DrawInto(std::unique_ptr<Texture>& canvas, Vec2i size) {
+    if (!canvas || Native(*canvas).size != size) {
+        canvas = std::make_unique<SdlTexture>(Device(), size, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
+    }
+    SDL_SetRenderTarget(Device(), Native(*canvas).handle.get());
+}
+
+const Texture& SdlScreen::DrawToTexture() {
+    DrawInto(effectCanvas, OutputSize());
+    return *effectCanvas;
+}
+
+void SdlScreen::Clear(Color color) {
+    const auto channel = [](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255)); };
+    SDL_SetRenderDrawColor(Device(), channel(color.r), channel(color.g), channel(color.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(Device());
+}
+
+void SdlScreen::Draw(const Texture* texture, bool opaque, std::span<const ScreenVertex> triangles) {
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+    SDL_Texture* native = texture ? Native(*texture).handle.get() : nullptr;
+    if (native) {
+        SDL_SetTextureBlendMode(native, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(Device(), blend);
+    }
+
+    static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+    constexpr int kStride = sizeof(ScreenVertex);
+    const ScreenVertex& first = triangles.front();
+    if (SDL_RenderGeometryRaw(Device(), native, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                              kStride, &first.uv.x, kStride, static_cast<int>(triangles.size()), nullptr, 0, 0) != 0) {
+        Fail("cannot draw");
+    }
+}
+
+void SdlScreen::Flush() {
+    SDL_RenderFlush(Device());
+}
+
+}  // namespace engine::sdl

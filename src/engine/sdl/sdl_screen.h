@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/screen.h"
+#include "engine/sdl/font_rasterizer.h"
+#include "engine/sdl/handle.h"
+
+namespace engine::sdl {
+
+/// The drawing that a window and an offscreen surface have in common. It throws when it cannot be set up.
+class SdlScreen : public Screen {
+public:
+    Bitmap Decode(const std::string& file) const override;
+    GlyphImage Rasterize(const GlyphRequest& request) override { return fonts.Rasterize(request); }
+    std::unique_ptr<Texture> CreateTexture(Vec2i size) override;
+
+    const Texture& DrawToTexture() override;
+    void Clear(Color color) override;
+    void Draw(const Texture* texture, bool opaque, std::span<const ScreenVertex> triangles) override;
+    void Flush() override;
+
+protected:
+    /// `drivers` are SDL's video drivers to try, unless the environment names one.
+    SdlScreen(const std::string& drivers, const char* title, Vec2i windowSize, Uint32 windowFlags);
+
+    /// What is being drawn to, in pixels.
+    Vec2i OutputSize() const;
+    /// Draws into `canvas` from here on, making it anew if it does not have that size.
+    void DrawInto(std::unique_ptr<Texture>& canvas, Vec2i size);
+
+    SDL_Window* NativeWindow() const { return window.get(); }
+    SDL_Renderer* Device() const { return renderer.get(); }
+
+private:
+    struct Video {
+        explicit Video(const std::string& drivers);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video video;
+    FontRasterizer fonts;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::unique_ptr<Texture> effectCanvas;
+};
+
+}  // namespace engine::sdl
