@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/clock.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
@@ -42,6 +44,7 @@ Runtime::Runtime(Platform platform, Catalog catalog) : lastRealTime(platform.clo
     SeedRandom(platform.seed);
     PerGame<Platform>() = std::move(platform);
     CurrentCatalog() = std::move(catalog);
+    PerGame<SpriteLibrary>().ServeTo(PerGame<AssetStore>());
 }
 
 Runtime::~Runtime() {
@@ -85,6 +88,7 @@ void Runtime::Step() {
     world.Run(FrameStep::LateUpdate);
     LayOutInterface();
 
+    PerGame<ScenePainter>().DrawFrame();
     world.Run(FrameStep::AfterRender);
     scheduler.RunEndOfFrame();
 

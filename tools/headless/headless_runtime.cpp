@@ -51,6 +51,13 @@ void HeadlessRuntime::Launch() {
                              .seed = options.seed,
                              .developerRun = options.developerRun},
                     catalog);
+    if (options.drawsEveryFrame) AttachScreen();
+}
+
+Offscreen& HeadlessRuntime::AttachScreen() {
+    if (!offscreen) offscreen.emplace(options.drawsEveryFrame);
+    PerGame<Platform>().screen = &offscreen->GetScreen();
+    return *offscreen;
 }
 
 void HeadlessRuntime::Relaunch(const std::function<void()>& meanwhile) {

@@ -9,6 +9,7 @@
 
 #include "engine/platform/clock.h"
 #include "engine/runtime.h"
+#include "engine/sdl/offscreen.h"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ struct HeadlessOptions {
     Vec2i screenSize = kDesignSize;
     bool developerRun = false;
     Mixer* mixer = nullptr;
+    /// Draws every frame with a real renderer. A picture can be taken without it.
+    bool drawsEveryFrame = false;
 };
 
 /// The real engine with no window, a temporary save folder and frames of exactly 1/60 s. It is driven as
@@ -79,11 +82,17 @@ public:
     void PressKey(Key key);
     void Type(std::string_view text);
 
+    /// Draws the game as it stands, at its screen size, without running a frame.
+    Bitmap CaptureFrame() { return AttachScreen().Capture(); }
+    void SaveFrame(const std::string& pngFile) { AttachScreen().Save(pngFile); }
+
     /// The faults since the last call, across relaunches.
     std::vector<std::string> TakeFaults();
 
 private:
     void Launch();
+    /// The renderer is slow to start, so the game has none until it is needed.
+    Offscreen& AttachScreen();
 
     HeadlessOptions options;
     Catalog catalog;
@@ -91,6 +100,7 @@ private:
     TempFolder saveFolder;
     std::vector<std::string> earlierFaults;
     Vec2 pointer;
+    std::optional<Offscreen> offscreen;
     std::optional<Runtime> runtime;
 };
 

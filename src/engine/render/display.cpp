@@ -9,8 +9,6 @@
 namespace engine::Display {
 namespace {
 
-constexpr int kCommonWidth = 1920;
-
 struct FrameRate {
     int target = 60;
 };

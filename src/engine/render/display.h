@@ -5,10 +5,12 @@
 /// What game code may ask of the screen. All of it works when there is none.
 namespace engine::Display {
 
+inline constexpr int kCommonWidth = 1920;
+
 /// The window in pixels.
 Vec2i Size();
 
-/// The width in pixels of the whole display; that of a common monitor when there is no screen.
+/// The width in pixels of the whole display; `kCommonWidth` when there is no screen.
 int Width();
 
 /// The frames a second that the app's loop aims at.

@@ -101,7 +101,7 @@ void DrawList::Add(const Sprite* sprite, Rect rect, Color color) {
     AddPart(sprite, part, {rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()}, color);
 }
 
-void DrawList::Add(const Sprite* sprite, const std::array<Vec2, 4>& corners, Color color) {
+void DrawList::AddQuad(const Sprite* sprite, const std::array<Vec2, 4>& corners, Color color) {
     AddQuad(sprite, {{0, 0}, {1, 1}}, corners, color);
 }
 

@@ -58,7 +58,7 @@ public:
     /// The whole sprite, stretched over `rect`. Swap the rectangle's sides to flip it.
     void Add(const Sprite* sprite, Rect rect, Color color);
     /// The same over any four corners: bottom-left, bottom-right, top-right, top-left.
-    void Add(const Sprite* sprite, const std::array<Vec2, 4>& corners, Color color);
+    void AddQuad(const Sprite* sprite, const std::array<Vec2, 4>& corners, Color color);
     /// A part of the sprite, in the terms of `Sprite::Uv`, stretched over `rect`.
     void AddPart(const Sprite* sprite, Rect part, Rect rect, Color color);
     /// A triangle or a convex quadrilateral.

@@ -15,8 +15,10 @@ Texture& Page::Use(Screen& screen) {
     if (texture) return *texture;
 
     const std::scoped_lock guard{lock};
+    if (!decoded && !file.empty()) Guarded("drawing", [&] { decoded = screen.Decode(file); });
+    if (!decoded) decoded = {size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
     texture = screen.CreateTexture(size);
-    if (!file.empty()) Guarded(file, [&] { texture->Write({}, decoded ? *decoded : screen.Decode(file)); });
+    texture->Write({}, *decoded);
     decoded.reset();
     return *texture;
 }

@@ -13,10 +13,11 @@ namespace engine {
 /// One texture's worth of pictures. Its pixels are on the device only from the first draw that needs them.
 class Page {
 public:
-    /// With no `file` the page starts out transparent and is filled through its texture.
+    /// With no `file` the page starts out transparent and is written through its texture.
     explicit Page(Vec2i size, std::string file = {}) : size(size), file(std::move(file)) {}
 
     Vec2i Size() const { return size; }
+    const std::string& File() const { return file; }
 
     /// Decodes the file ahead of the first draw. Safe on any thread.
     void Decode(const Screen& screen);

@@ -64,7 +64,7 @@ public:
     /// Safe on any thread. Throws when the file cannot be read.
     virtual Bitmap Decode(const std::string& file) const = 0;
     virtual GlyphImage Rasterize(const GlyphRequest& request) = 0;
-    /// The texture starts out transparent.
+    /// Its pixels are undefined until they are written.
     virtual std::unique_ptr<Texture> CreateTexture(Vec2i size) = 0;
 
     /// False when nobody would see this frame, which is then not drawn at all.

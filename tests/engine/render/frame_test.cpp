@@ -1,0 +1,195 @@
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text/text_block.h"
+#include "support/engine/test_engine.h"
+
+namespace engine {
+namespace {
+
+/// A renderer that draws whatever a test wants.
+class Sketch final : public Renderer {
+public:
+    explicit Sketch(std::function<void(DrawList&)> draw) : draw(std::move(draw)) {}
+    void Draw(DrawList& list) override { draw(list); }
+
+private:
+    std::function<void(DrawList&)> draw;
+};
+
+/// A screen of 200 pixels on which a world unit is a pixel, with the origin in the middle.
+class Frame : public testing::Test {
+protected:
+    Frame() { camera.orthographicSize = 100; }
+
+    static Sketch& Add(std::function<void(DrawList&)> draw) { return CreateObject("sketch").Add<Sketch>(std::move(draw)); }
+
+    /// The least box, in pixels from the top left, around what has more red than `threshold`.
+    static Rect RedBounds(const Bitmap& frame, int threshold = 127) {
+        Rect bounds{frame.size, {}};
+        for (int y = 0; y < frame.size.y; ++y) {
+            for (int x = 0; x < frame.size.x; ++x) {
+                if (frame.At({x, y}).r <= threshold) continue;
+                bounds = {glm::min(bounds.min, {x, y}), glm::max(bounds.max, {x + 1, y + 1})};
+            }
+        }
+        return bounds;
+    }
+
+    TestEngine game{{.screenSize = {200, 200}}};
+    Camera& camera = CreateObject("camera").Add<Camera>();
+};
+
+TEST_F(Frame, TheOldestRunningCameraMapsBetweenScreenAndWorld) {
+    Camera& second = CreateObject("second").Add<Camera>();
+    EXPECT_EQ(Camera::Main(), Ref{camera});
+    DestroyImmediate(camera.Object());
+    EXPECT_EQ(Camera::Main(), Ref{second});
+
+    second.Object().SetPosition({1, 2, -10});
+    game.Engine().Resize({400, 200});
+    EXPECT_EQ(second.ScreenToWorld({0, 0}), Vec3(-9, -3, 0));
+    EXPECT_EQ(second.WorldToScreen({6, 7, 3}), Vec2(300, 200));
+}
+
+TEST_F(Frame, SortsByLayerSortingLayerOrderDepthAndHierarchy) {
+    std::string drawn;
+    const auto add = [&](char name) -> Sketch& { return Add([&drawn, name](DrawList&) { drawn += name; }); };
+    add('g').Object().SetLayer(RenderLayer::UI);
+    add('f').Object().SetLayer(RenderLayer::FX);
+    add('e').sortingLayer = SortingLayer::UI;
+    add('d').sortingOrder = 99;
+    Sketch& child = add('c');
+    child.Object().SetParent(add('b').Object());
+    add('a').Object().SetPosition({0, 0, 1});
+    add('x').SetEnabled(false);
+    add('y').Object().SetActive(false);
+
+    game.Step();
+    EXPECT_EQ(drawn, "") << "nothing is drawn with no screen";
+    PerGame<ScenePainter>().Collect(camera);
+    EXPECT_EQ(drawn, "abcdefg");
+}
+
+TEST_F(Frame, BlendsAddsAndSurvivesARendererThatThrows) {
+    camera.background = Color::Hex(0x000080);
+    Add([](DrawList&) { throw std::runtime_error("broken"); });
+    Add([](DrawList& list) {
+        list.Add(nullptr, {{-100, 0}, {0, 100}}, {1, 0, 0, 0.5f});
+        list.SetBlend(Blend::Additive);
+        list.Add(nullptr, {{0, 0}, {100, 100}}, {1, 0, 0, 0.5f});
+    });
+    const Bitmap frame = game.CaptureFrame();
+    EXPECT_EQ(frame.At({50, 50}), (Pixel{128, 0, 64, 255}));
+    EXPECT_EQ(frame.At({150, 50}), (Pixel{128, 0, 128, 255}));
+    EXPECT_EQ(frame.At({50, 150}), (Pixel{0, 0, 128, 255}));
+    ExpectFault(game, "broken");
+}
+
+TEST_F(Frame, SpritesHaveTheirSizeWithNoScreenAndComeUprightFromAnyLoad) {
+    const Sprite* heart = Load<SpriteAtlas>("SpriteAtlas/sa_sprite_normal")->GetSprite("f0");
+    ASSERT_TRUE(heart);
+    EXPECT_EQ(heart->WorldSize(), Vec2(1.28f));
+    EXPECT_FALSE(TryLoad<Sprite>("Textures/symbol"));
+
+    game.CaptureFrame();
+    const auto request = LoadInBackground(heart->Path(), AssetType::Sprite);
+    while (!request->done) game.Step();
+    EXPECT_EQ(request->asset, heart);
+
+    CreateObject("heart").Add<SpriteRenderer>(heart->Path()).size = Vec2{200};
+    const Bitmap frame = game.CaptureFrame();
+    EXPECT_GT(frame.At({50, 60}).r, 150);
+    EXPECT_LT(frame.At({50, 160}).r, 50);
+}
+
+TEST_F(Frame, APageThatIsNoLongerDrawnIsReleasedAndComesBack) {
+    struct Counting final : Screen {
+        struct Counted final : Texture {
+            void Write(Vec2i, const Bitmap&) override {}
+            std::shared_ptr<int> token;
+        };
+        std::unique_ptr<Texture> CreateTexture(Vec2i) override {
+            auto texture = std::make_unique<Counted>();
+            texture->token = token;
+            return texture;
+        }
+        Bitmap Decode(const std::string&) const override { return {}; }
+        GlyphImage Rasterize(const GlyphRequest&) override { return {}; }
+        bool WantsFrame() const override { return true; }
+        void DrawToDisplay() override {}
+        const Texture& DrawToTexture() override { throw std::logic_error("no post-effect"); }
+        void Clear(Color) override {}
+        void Draw(const Texture*, bool, std::span<const ScreenVertex>) override {}
+        void Flush() override {}
+        void Present() override {}
+        int DisplayWidth() const override { return 0; }
+        void SetTextInput(bool) override {}
+
+        long Textures() const { return token.use_count() - 1; }
+        std::shared_ptr<int> token = std::make_shared<int>();
+    } screen;
+    PerGame<Platform>().screen = &screen;
+
+    auto& renderer = CreateObject("icon").Add<SpriteRenderer>("UI/app_icon");
+    for (const bool shown : {true, false, true}) {
+        renderer.SetEnabled(shown);
+        game.Run(40);
+        EXPECT_EQ(screen.Textures(), shown ? 1 : 0);
+    }
+    PerGame<Platform>().screen = nullptr;
+}
+
+TEST_F(Frame, TextIsCentredAndOutlinedEvenlyAtAnyDensity) {
+    TextBlock block;
+    block.Set("H", {.size = 60, .outlineWidth = 5, .outlineColor = {0.4f, 0, 0}}, Rect::Around({}, {100, 100}));
+    Add([&](DrawList& list) { block.Draw(list, kWhite); });
+
+    for (const float density : {1.0f, 3.0f}) {
+        game.Engine().Resize(Vec2{200} * density);
+        const Bitmap frame = game.CaptureFrame();
+        const Rect letter = RedBounds(frame, 180), outline = RedBounds(frame, 50);
+        EXPECT_LE(glm::distance(letter.Center(), Vec2{100} * density), 1.5f);
+        EXPECT_LE(glm::distance(outline.min, letter.min - 5 * density), 1.5f);
+        EXPECT_LE(glm::distance(outline.max, letter.max + 5 * density), 1.5f);
+    }
+}
+
+TEST_F(Frame, ALineRunsThroughWorldPointsSomeOfWhichCoincide) {
+    auto& line = CreateObject("line").Add<LineRenderer>();
+    line.Object().SetPosition({30, 30, 0});
+    line.points = {{-50, 0, 0}, {-50, 0, 0}, {10, 0, 0}, {70, 0, 0}};
+    line.first.width = line.last.width = 20;
+    line.tileLength = 25;
+    line.GetMaterial().SetFloat("_Speed", -32);
+    game.Step(10);
+    EXPECT_EQ(RedBounds(game.CaptureFrame()), (Rect{{50, 90}, {170, 110}}));
+}
+
+TEST_F(Frame, ARippleWarpsOnlyItsRing) {
+    struct Ripple final : PostEffect {
+        const Material& OnRenderImage() override { return material; }
+        Material material;
+    };
+    Add([](DrawList& list) {
+        list.Add(nullptr, {{-100, 0}, {0, 100}}, {1, 0, 0});
+        list.Add(nullptr, {{-100, -100}, {100, -50}}, {0, 1, 0});
+    });
+    const Bitmap calm = game.CaptureFrame();
+
+    Material& ripple = camera.Object().Add<Ripple>().material;
+    ripple.SetVector("_startPos", {0.5f, 0});
+    for (const auto& [name, value] :
+         {std::pair{"_curWaveDis", 0.2f}, {"_waveWidth", 0.2f}, {"_distanceFactor", 60}, {"_totalFactor", 20}}) {
+        ripple.SetFloat(name, value);
+    }
+    const Bitmap warped = game.CaptureFrame();
+    EXPECT_NE(warped.pixels, calm.pixels);
+    EXPECT_EQ(RedBounds(warped), RedBounds(calm));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/text/text_block.h"
+#include "engine/render/text/utf8.h"
+#include "support/engine/test_engine.h"
+
+namespace engine {
+namespace {
+
+TextBlock Set(std::string_view text, const TextStyle& style = {}, Vec2 box = {}) {
+    TextBlock block;
+    block.Set(text, style, {{}, box});
+    return block;
+}
+
+TEST(Utf8, RoundTripsAndReplacesEachBadByte) {
+    EXPECT_EQ(DecodeUtf8("aé分🐟"), U"aé分🐟");
+    EXPECT_EQ(EncodeUtf8(U"aé分🐟"), "aé分🐟");
+    for (const std::string_view bad : {"\x80", "\xe5\x88", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
+        EXPECT_EQ(DecodeUtf8(std::string{bad} + "a"), std::u32string(bad.size(), 0xfffd) + U"a");
+        EXPECT_EQ(DecodeUtf8(bad).size(), bad.size());
+    }
+}
+
+TEST(TextBlock, IsMeasuredWithNoScreenKernedAndWithTheFallbackFont) {
+    TestEngine game;
+    EXPECT_LT(Set("i").Size().x, Set("W").Size().x);
+    EXPECT_LT(Set("AV").Size().x, Set("A").Size().x + Set("V").Size().x);
+    EXPECT_FLOAT_EQ(Set("分辨", {.size = 30}).Size().x, 60);
+}
+
+TEST(TextBlock, WrapsAtBlanksAndSplitsOnlyAWordThatIsTooWide) {
+    TestEngine game;
+    const Vec2 box{Set("mmm mmm").Size().x, 0};
+    const std::pair<const char*, int> cases[] = {{"", 1},      {"mmm mmm", 1},  {"mmm mmm m", 2},
+                                                 {"m\n\nm", 3}, {"mmmmmmmm", 2}, {"m mmmmmmmm", 3}};
+    for (const auto& [text, lines] : cases) {
+        TextBlock block = Set(text, {.wrap = true}, box);
+        EXPECT_EQ(block.LineCount(), lines) << text;
+        EXPECT_LE(block.Size().x, box.x + 0.1f) << text;
+    }
+    EXPECT_EQ(Set("mmm mmm m", {}, box).LineCount(), 1);
+    EXPECT_EQ(Set("abc", {.wrap = true}, {0, 0}).LineCount(), 3);
+}
+
+TEST(TextBlock, ShrinksToFitButNotBelowItsLeastSize) {
+    TestEngine game;
+    const TextStyle style{.size = 40, .minSize = 10, .wrap = true};
+    EXPECT_EQ(Set("Hi", style, {100, 200}).FittedSize(), 40);
+    EXPECT_EQ(Set("Incredible", style, {5, 5}).FittedSize(), 10);
+
+    TextBlock word = Set("Incredible", style, {100, 200});
+    EXPECT_EQ(word.LineCount(), 1);
+    EXPECT_THAT(word.Size().x, testing::AllOf(testing::Gt(95), testing::Le(100.1f)));
+}
+
+TEST(TextBlock, AlignsInItsBoxAndFollowsAChange) {
+    TestEngine game;
+    const TextStyle style{.size = 20, .horizontal = HAlign::Right, .vertical = VAlign::Top, .lineHeight = 1};
+    TextBlock block = Set("one", style, {200, 100});
+    EXPECT_LT(glm::distance(block.EndPosition(), {200, 90}), 0.01f);
+    block.Set("one\nthree", style, {{}, {300, 100}});
+    EXPECT_LT(glm::distance(block.EndPosition(), {300, 70}), 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
