@@ -21,7 +21,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     CLI::App parser{"Vardelle, a match-3 puzzle game on a coral reef", "vardelle"};
     parser.add_flag("--dev", options.developerRun, "A developer run: the log, developer keys and controls");
-    parser.add_option("--save-dir", options.saveDir, "Where progress is kept (default: ~/.local/share/vardelle)")
+    parser
+        .add_option("--save-dir", options.saveDir,
+                    "Where progress is kept (default: ~/.local/share/vardelle)")
         ->type_name("DIR");
     try {
         parser.parse(argc, argv);

@@ -26,14 +26,17 @@ bool Overlap(Rect a, Rect b) {
 
 Pixel ToPixel(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
-    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
+    };
     return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::Additive ? 0 : 1)};
 }
 
 /// Whether the corners are those of `rect`, give or take rounding.
 bool Fills(std::span<const Vertex> corners, Rect rect) {
     return std::ranges::all_of(CornersOf(rect), [&](Vec2 wanted) {
-        return std::ranges::any_of(corners, [&](const Vertex& corner) { return glm::distance(corner.position, wanted) < 0.1f; });
+        return std::ranges::any_of(
+            corners, [&](const Vertex& corner) { return glm::distance(corner.position, wanted) < 0.1f; });
     });
 }
 
@@ -77,13 +80,15 @@ void DrawList::SetMaterial(const Material* material) {
     if (!material || !material->Has("_yMax")) return;
 
     const float top = material->GetFloat("_yMin"), bottom = material->GetFloat("_yMax");
-    mask = {top - material->GetFloat("_yRangeTop"), top, bottom, bottom + material->GetFloat("_yRangeBottom")};
+    mask = {top - material->GetFloat("_yRangeTop"), top, bottom,
+            bottom + material->GetFloat("_yRangeBottom")};
     for (float& edge : *mask) edge *= screenSize.y;
 }
 
 void DrawList::ClipTo(Rect world) {
     state.clip = state.clip ? Intersection(*state.clip, world) : world;
-    bounds = Intersection(bounds, {WorldToPixels({world.min.x, world.max.y}), WorldToPixels({world.max.x, world.min.y})});
+    bounds = Intersection(
+        bounds, {WorldToPixels({world.min.x, world.max.y}), WorldToPixels({world.max.x, world.min.y})});
 }
 
 float DrawList::PixelsPerUnit() const {
@@ -112,12 +117,14 @@ void DrawList::AddPart(const Sprite* sprite, Rect part, Rect rect, Color color) 
 void DrawList::AddQuad(const Sprite* sprite, Rect part, const std::array<Vec2, 4>& corners, Color color) {
     const auto uvs = CornersOf(sprite ? Rect{sprite->Uv(part.min), sprite->Uv(part.max)} : Rect{});
     std::array<Vertex, 4> quad;
-    for (std::size_t index = 0; index < quad.size(); ++index) quad[index] = {corners[index], uvs[index], color};
+    for (std::size_t index = 0; index < quad.size(); ++index)
+        quad[index] = {corners[index], uvs[index], color};
     AddPolygon(sprite ? sprite->page : nullptr, quad, !sprite || sprite->opaque);
 }
 
 void DrawList::AddPolygon(Page* page, std::span<const Vertex> corners, bool opaque) {
-    if (std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a < kAlphaStep; })) return;
+    if (std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a < kAlphaStep; }))
+        return;
 
     Polygon polygon{corners};
     for (Vertex& corner : polygon.Corners()) corner.position = ToPixels(corner.position);
@@ -143,7 +150,8 @@ void DrawList::AddMasked(Page* page, std::span<const Vertex> corners) {
         part.Keep({0, top}, {0, 1});
         part.Keep({0, bottom}, {0, -1});
         for (Vertex& corner : part.Corners()) {
-            corner.color.a *= Lerp(kAlphas[band], kAlphas[band + 1], (corner.position.y - top) / (bottom - top));
+            corner.color.a *=
+                Lerp(kAlphas[band], kAlphas[band + 1], (corner.position.y - top) / (bottom - top));
         }
         Emit(page, part.Corners(), false);
     }
@@ -162,7 +170,8 @@ void DrawList::Emit(Page* page, std::span<const Vertex> corners, bool opaque) {
 
     // The device refuses a whole batch for one texture coordinate that rounding took past the page's edge.
     const auto convert = [this](const Vertex& corner) {
-        return ScreenVertex{corner.position, glm::clamp(corner.uv, 0.0f, 1.0f), ToPixel(corner.color, state.blend)};
+        return ScreenVertex{corner.position, glm::clamp(corner.uv, 0.0f, 1.0f),
+                            ToPixel(corner.color, state.blend)};
     };
     const ScreenVertex hub = convert(corners[0]);
     ScreenVertex last = convert(corners[1]);

@@ -23,7 +23,8 @@ void Polygon::Keep(Vec2 point, Vec2 inwards) {
         if (fromDepth >= 0) Append(from);
         if (fromDepth * toDepth < 0) {
             const float t = fromDepth / (fromDepth - toDepth);
-            Append({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+            Append({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                    Lerp(from.color, to.color, t)});
         }
     }
 }

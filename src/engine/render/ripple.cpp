@@ -42,7 +42,8 @@ std::vector<ScreenVertex> RippleGrid(const Material& material, Vec2 screenSize, 
     const int stride = cells.x + 1;
     for (int y = 0; y < cells.y; ++y) {
         for (int x = 0; x < cells.x; ++x) {
-            for (const int corner : {0, 1, stride, 1, stride + 1, stride}) triangles.push_back(grid[y * stride + x + corner]);
+            for (const int corner : {0, 1, stride, 1, stride + 1, stride})
+                triangles.push_back(grid[y * stride + x + corner]);
         }
     }
     return triangles;

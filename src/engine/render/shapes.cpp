@@ -31,7 +31,8 @@ void AddSliced(DrawList& list, const Sprite* sprite, Rect rect, Color color, flo
     if (!sprite || !sprite->HasBorder()) return list.Add(sprite, rect, color);
     if (rect.Size().x <= 0 || rect.Size().y <= 0 || !list.IsVisible(rect)) return;
 
-    const Vec2 low{sprite->border.left, sprite->border.bottom}, high{sprite->border.right, sprite->border.top};
+    const Vec2 low{sprite->border.left, sprite->border.bottom},
+        high{sprite->border.right, sprite->border.top};
     const Vec2 scale = glm::min(Vec2{borderScale}, rect.Size() / glm::max(low + high, 1.0f));
     const std::array cuts{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
     const std::array parts{Vec2{0}, low / sprite->size, 1.0f - high / sprite->size, Vec2{1}};
@@ -51,8 +52,10 @@ void AddTiled(DrawList& list, const Sprite* sprite, Rect rect, Color color, Vec2
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x; ++x) {
             const Vec2 corner = start + Vec2{x, y} * tileSize;
-            const Rect shown{glm::max(corner, rect.min), glm::min(start + Vec2{x + 1, y + 1} * tileSize, rect.max)};
-            list.AddPart(sprite, {(shown.min - corner) / tileSize, (shown.max - corner) / tileSize}, shown, color);
+            const Rect shown{glm::max(corner, rect.min),
+                             glm::min(start + Vec2{x + 1, y + 1} * tileSize, rect.max)};
+            list.AddPart(sprite, {(shown.min - corner) / tileSize, (shown.max - corner) / tileSize}, shown,
+                         color);
         }
     }
 }

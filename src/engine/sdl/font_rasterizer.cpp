@@ -71,7 +71,8 @@ GlyphImage FontRasterizer::Rasterize(const GlyphRequest& request) {
     TTF_Font* font = FontAt(request.fontFile, request.size);
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, request.character, &left, nullptr, nullptr, &top, nullptr);
-    GlyphImage glyph{Render(font, request.character, 0), {std::min(left, 0), std::max(top, TTF_FontAscent(font))}};
+    GlyphImage glyph{Render(font, request.character, 0),
+                     {std::min(left, 0), std::max(top, TTF_FontAscent(font))}};
 
     if (request.outline > 0) {
         Bitmap outline = Render(font, request.character, request.outline);

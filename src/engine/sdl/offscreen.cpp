@@ -12,7 +12,8 @@ namespace engine {
 
 class Offscreen::Surface final : public sdl::SdlScreen {
 public:
-    explicit Surface(bool drawing) : SdlScreen("offscreen", "", {1, 1}, SDL_WINDOW_HIDDEN), drawing(drawing) {}
+    explicit Surface(bool drawing)
+        : SdlScreen("offscreen", "", {1, 1}, SDL_WINDOW_HIDDEN), drawing(drawing) {}
 
     bool WantsFrame() const override { return drawing; }
     void DrawToDisplay() override { DrawInto(frame, Display::Size()); }
@@ -24,7 +25,8 @@ public:
     Bitmap Read(Vec2i size) const {
         Bitmap image{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
         const SDL_Rect rect{0, 0, size.x, size.y};
-        if (SDL_RenderReadPixels(Device(), &rect, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), sdl::PitchOf(image)) != 0) {
+        if (SDL_RenderReadPixels(Device(), &rect, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                 sdl::PitchOf(image)) != 0) {
             sdl::Fail("cannot read the frame");
         }
         return image;

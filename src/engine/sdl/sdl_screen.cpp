@@ -10,13 +10,16 @@ namespace {
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Renderer* renderer, Vec2i size, Uint32 format, SDL_TextureAccess access)
-        : size(size), handle(Checked(SDL_CreateTexture(renderer, format, access, size.x, size.y), "cannot make a texture")) {
+        : size(size),
+          handle(
+              Checked(SDL_CreateTexture(renderer, format, access, size.x, size.y), "cannot make a texture")) {
         SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     }
 
     void Write(Vec2i place, const Bitmap& image) override {
         const SDL_Rect rect{place.x, place.y, image.size.x, image.size.y};
-        if (SDL_UpdateTexture(handle.get(), &rect, image.pixels.data(), PitchOf(image)) != 0) Fail("cannot fill a texture");
+        if (SDL_UpdateTexture(handle.get(), &rect, image.pixels.data(), PitchOf(image)) != 0)
+            Fail("cannot fill a texture");
     }
 
     const Vec2i size;
@@ -28,8 +31,9 @@ const SdlTexture& Native(const Texture& texture) {
 }
 
 SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
@@ -49,11 +53,12 @@ SdlScreen::Video::~Video() {
 
 SdlScreen::SdlScreen(const std::string& drivers, const char* title, Vec2i windowSize, Uint32 windowFlags)
     : video(drivers),
-      window(Checked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.x, windowSize.y,
-                                      windowFlags | SDL_WINDOW_OPENGL),
+      window(Checked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.x,
+                                      windowSize.y, windowFlags | SDL_WINDOW_OPENGL),
                      "cannot open a window")),
-      renderer(Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
-                       "cannot draw with OpenGL")) {}
+      renderer(
+          Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
+                  "cannot draw with OpenGL")) {}
 
 Bitmap SdlScreen::Decode(const std::string& file) const {
     return ToImage(*LoadSurface(file));
@@ -71,7 +76,8 @@ Vec2i SdlScreen::OutputSize() const {
 
 void SdlScreen::DrawInto(std::unique_ptr<Texture>& canvas, Vec2i size) {
     if (!canvas || Native(*canvas).size != size) {
-        canvas = std::make_unique<SdlTexture>(Device(), size, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
+        canvas =
+            std::make_unique<SdlTexture>(Device(), size, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
     }
     SDL_SetRenderTarget(Device(), Native(*canvas).handle.get());
 }
@@ -99,8 +105,9 @@ void SdlScreen::Draw(const Texture* texture, bool opaque, std::span<const Screen
     static_assert(sizeof(Pixel) == sizeof(SDL_Color));
     constexpr int kStride = sizeof(ScreenVertex);
     const ScreenVertex& first = triangles.front();
-    if (SDL_RenderGeometryRaw(Device(), native, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                              kStride, &first.uv.x, kStride, static_cast<int>(triangles.size()), nullptr, 0, 0) != 0) {
+    if (SDL_RenderGeometryRaw(Device(), native, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                              static_cast<int>(triangles.size()), nullptr, 0, 0) != 0) {
         Fail("cannot draw");
     }
 }

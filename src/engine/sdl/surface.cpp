@@ -25,8 +25,10 @@ Bitmap ToImage(SDL_Surface& surface) {
 }
 
 void SavePng(Bitmap image, const std::string& file) {
-    const SurfaceHandle view{Checked(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.size.x, image.size.y, 32,
-                                                                         PitchOf(image), SDL_PIXELFORMAT_RGBA32), file)};
+    const SurfaceHandle view{
+        Checked(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.size.x, image.size.y, 32,
+                                                   PitchOf(image), SDL_PIXELFORMAT_RGBA32),
+                file)};
     if (IMG_SavePNG(view.get(), file.c_str()) != 0) Fail("cannot write " + file);
 }
 

@@ -65,7 +65,8 @@ public:
 
     int DisplayWidth() const override {
         SDL_DisplayMode mode{};
-        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(NativeWindow()), &mode) != 0) return Display::kCommonWidth;
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(NativeWindow()), &mode) != 0)
+            return Display::kCommonWidth;
         return mode.w * OutputSize().x / SizeInPoints().x;
     }
 
@@ -74,7 +75,8 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) Notify(runtime, event.window.event);
-            if (auto input = sdl::Translate(event, SizeInPoints(), OutputSize())) runtime.Post(std::move(*input));
+            if (auto input = sdl::Translate(event, SizeInPoints(), OutputSize()))
+                runtime.Post(std::move(*input));
         }
         runtime.Resize(OutputSize());
         return true;
@@ -119,7 +121,8 @@ void Window::SetIcon(const Sprite& sprite) {
     const Vec2i corner = glm::round(sprite.Uv({0, 1}) * pageSize);
     const Vec2i size = glm::round(glm::abs(sprite.uv.Size()) * pageSize);
     Pixel* first = static_cast<Pixel*>(page->pixels) + corner.y * page->w + corner.x;
-    const sdl::SurfaceHandle icon{SDL_CreateRGBSurfaceWithFormatFrom(first, size.x, size.y, 32, page->pitch, SDL_PIXELFORMAT_RGBA32)};
+    const sdl::SurfaceHandle icon{
+        SDL_CreateRGBSurfaceWithFormatFrom(first, size.x, size.y, 32, page->pitch, SDL_PIXELFORMAT_RGBA32)};
     SDL_SetWindowIcon(surface->NativeWindow(), icon.get());
 }
 
@@ -129,7 +132,8 @@ void Window::Run(Runtime& runtime) {
     for (auto due = SteadyClock::now(); surface->DeliverEvents(runtime) && !runtime.WantsToQuit();) {
         runtime.Step();
         // A late frame is not made up for by hurrying the next ones.
-        due = std::max(due + SteadyClock::duration{std::chrono::seconds{1}} / Display::TargetFrameRate(), SteadyClock::now());
+        due = std::max(due + SteadyClock::duration{std::chrono::seconds{1}} / Display::TargetFrameRate(),
+                       SteadyClock::now());
         std::this_thread::sleep_until(due);
     }
 }

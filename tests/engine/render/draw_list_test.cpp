@@ -24,7 +24,8 @@ protected:
 
     std::vector<ScreenVertex> Vertices() const {
         std::vector<ScreenVertex> all;
-        for (const auto& batch : list.Batches()) std::ranges::copy(list.Vertices(batch), std::back_inserter(all));
+        for (const auto& batch : list.Batches())
+            std::ranges::copy(list.Vertices(batch), std::back_inserter(all));
         return all;
     }
 
@@ -40,7 +41,8 @@ protected:
             const Vec3 weights = areas / (areas.x + areas.y + areas.z);
             if (!glm::all(glm::greaterThanEqual(weights, Vec3{-1e-5f}))) continue;
             const float alpha = glm::dot(weights, Vec3{a.color.a, b.color.a, c.color.a}) / 255;
-            return Vertex{world, a.uv * weights.x + b.uv * weights.y + c.uv * weights.z, kWhite.WithAlpha(alpha)};
+            return Vertex{world, a.uv * weights.x + b.uv * weights.y + c.uv * weights.z,
+                          kWhite.WithAlpha(alpha)};
         }
         return std::nullopt;
     }

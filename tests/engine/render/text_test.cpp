@@ -14,7 +14,8 @@ TextBlock Set(std::string_view text, const TextStyle& style = {}, Vec2 box = {})
 TEST(Utf8, RoundTripsAndReplacesEachBadByte) {
     EXPECT_EQ(DecodeUtf8("aé分🐟"), U"aé分🐟");
     EXPECT_EQ(EncodeUtf8(U"aé分🐟"), "aé分🐟");
-    for (const std::string_view bad : {"\x80", "\xe5\x88", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
+    for (const std::string_view bad :
+         {"\x80", "\xe5\x88", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
         EXPECT_EQ(DecodeUtf8(std::string{bad} + "a"), std::u32string(bad.size(), 0xfffd) + U"a");
         EXPECT_EQ(DecodeUtf8(bad).size(), bad.size());
     }
@@ -30,7 +31,7 @@ TEST(TextBlock, IsMeasuredWithNoScreenKernedAndWithTheFallbackFont) {
 TEST(TextBlock, WrapsAtBlanksAndSplitsOnlyAWordThatIsTooWide) {
     TestEngine game;
     const Vec2 box{Set("mmm mmm").Size().x, 0};
-    const std::pair<const char*, int> cases[] = {{"", 1},      {"mmm mmm", 1},  {"mmm mmm m", 2},
+    const std::pair<const char*, int> cases[] = {{"", 1},       {"mmm mmm", 1},  {"mmm mmm m", 2},
                                                  {"m\n\nm", 3}, {"mmmmmmmm", 2}, {"m mmmmmmmm", 3}};
     for (const auto& [text, lines] : cases) {
         TextBlock block = Set(text, {.wrap = true}, box);

@@ -39,8 +39,9 @@ public:
     explicit ShelfPage(int widthLimit) : widthLimit(widthLimit) {}
 
     bool TryPlace(Picture& picture) {
-        auto shelf = std::ranges::find_if(
-            shelves, [&](const Shelf& candidate) { return candidate.used + picture.OuterWidth() <= widthLimit; });
+        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+            return candidate.used + picture.OuterWidth() <= widthLimit;
+        });
         if (shelf == shelves.end()) {
             if (height > 0 && height + picture.OuterHeight() > kLargestPage) return false;
             shelf = shelves.insert(shelf, {.top = height});

@@ -41,7 +41,8 @@ Cell ReadCell(const Sheet& sheet, pugi::xml_node group) {
     const auto require = [&](bool holds, const char* rule) {
         if (!holds) Fail(sheet.file, "sprite \"{}\" {}", name, rule);
     };
-    require(group.parent() == root && std::string_view{group.name()} == "g", "must be a <g> directly under the root");
+    require(group.parent() == root && std::string_view{group.name()} == "g",
+            "must be a <g> directly under the root");
 
     double x = 0, y = 0;
     if (const std::string_view transform = group.attribute("transform").value(); !transform.empty()) {
@@ -51,10 +52,12 @@ Cell ReadCell(const Sheet& sheet, pugi::xml_node group) {
     }
 
     const pugi::xml_node rect = group.first_child();
-    Cell cell{.paths = Words<std::string>(name),
-              .atlas = group.attribute("data-atlas").as_string(root.attribute("data-atlas").as_string(kCommonAtlas)),
-              .width = rect.attribute("width").as_double(),
-              .height = rect.attribute("height").as_double()};
+    Cell cell{
+        .paths = Words<std::string>(name),
+        .atlas =
+            group.attribute("data-atlas").as_string(root.attribute("data-atlas").as_string(kCommonAtlas)),
+        .width = rect.attribute("width").as_double(),
+        .height = rect.attribute("height").as_double()};
     require(!cell.paths.empty(), "needs a path");
     require(std::string_view{rect.name()} == "rect" && rect.attribute("x").as_double() == 0 &&
                 rect.attribute("y").as_double() == 0,
@@ -106,9 +109,10 @@ std::string ContentKey(const std::set<fs::path>& files) {
 
 void RenderWithRsvg(const Sheet& sheet, const fs::path& png) {
     // Every filter takes buffers of the sheet's size. Keeping them on the heap halves the time.
-    const std::string keepMemory = "GLIBC_TUNABLES=glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=2000000000";
-    if (!Run({"env", keepMemory, "RAYON_NUM_THREADS=1", "rsvg-convert", "--zoom", fmt::format("{}", sheet.scale),
-              "--output", png, sheet.file})) {
+    const std::string keepMemory =
+        "GLIBC_TUNABLES=glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=2000000000";
+    if (!Run({"env", keepMemory, "RAYON_NUM_THREADS=1", "rsvg-convert", "--zoom",
+              fmt::format("{}", sheet.scale), "--output", png, sheet.file})) {
         Fail(sheet.file, "rsvg-convert failed");
     }
 }

@@ -27,7 +27,8 @@ struct Sheet {
 
     /// Renders it with rsvg-convert, unless `cacheDir` has the picture of the same content, and lists the
     /// files that it is made from in a Make-style `depfile`.
-    void Render(const std::filesystem::path& png, const std::filesystem::path& depfile, const std::filesystem::path& cacheDir) const;
+    void Render(const std::filesystem::path& png, const std::filesystem::path& depfile,
+                const std::filesystem::path& cacheDir) const;
 
     std::filesystem::path file;
     double scale = 1;

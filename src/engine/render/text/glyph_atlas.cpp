@@ -27,7 +27,8 @@ std::string FontFileOf(char32_t character) {
 int GlyphAtlas::RasterSize(float pixels) {
     const float oneStepUp = pixels * std::exp2(1 / kSizesPerOctave);
     const float wanted = std::max(std::min(2 * pixels, kLargestDoubledSize), oneStepUp);
-    const float steps = std::floor(std::log2(std::clamp(wanted, kSmallestSize, kLargestSize)) * kSizesPerOctave);
+    const float steps =
+        std::floor(std::log2(std::clamp(wanted, kSmallestSize, kLargestSize)) * kSizesPerOctave);
     return static_cast<int>(std::exp2(steps / kSizesPerOctave));
 }
 

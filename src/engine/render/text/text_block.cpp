@@ -26,7 +26,8 @@ struct Line {
 
 /// The ems from the pen of the character at `index` to that of the next.
 float StepAt(const FontMetrics& font, std::u32string_view text, std::size_t index) {
-    return font.Advance(text[index]) + (index + 1 < text.size() ? font.Kerning(text[index], text[index + 1]) : 0);
+    return font.Advance(text[index]) +
+           (index + 1 < text.size() ? font.Kerning(text[index], text[index + 1]) : 0);
 }
 
 Line Measure(const FontMetrics& font, std::u32string_view text) {
@@ -119,7 +120,8 @@ void TextBlock::LayOut() {
         broken = Break(font, characters, style.wrap ? room.x : std::numeric_limits<float>::infinity());
         lineCount = static_cast<int>(broken.lines.size());
         size = {broken.Width(), static_cast<float>(lineCount) * style.lineHeight};
-        const bool fits = !broken.splitsWord && size.x <= room.x + kTolerance && size.y <= room.y + kTolerance;
+        const bool fits =
+            !broken.splitsWord && size.x <= room.x + kTolerance && size.y <= room.y + kTolerance;
         if (fits || style.minSize <= 0 || fittedSize <= style.minSize) break;
     }
     size *= fittedSize;
@@ -159,12 +161,14 @@ void TextBlock::DrawGlyphs(DrawList& list, Color color, float outline, float dro
     GlyphAtlas& atlas = PerGame<GlyphAtlas>();
     const int size = GlyphAtlas::RasterSize(fittedSize * list.PixelsPerUnit());
     const float unitsPerPixel = fittedSize / static_cast<float>(size);
-    const int outlinePixels = outline > 0 ? std::max(static_cast<int>(std::lround(outline / unitsPerPixel)), 1) : 0;
+    const int outlinePixels =
+        outline > 0 ? std::max(static_cast<int>(std::lround(outline / unitsPerPixel)), 1) : 0;
 
     for (const Glyph& placed : glyphs) {
         const auto& [sprite, rect] = atlas.Get(screen, placed.character, size, outlinePixels);
         const Vec2 pen = placed.pen - Vec2{0, drop};
-        if (sprite.page) list.Add(&sprite, {pen + rect.min * unitsPerPixel, pen + rect.max * unitsPerPixel}, color);
+        if (sprite.page)
+            list.Add(&sprite, {pen + rect.min * unitsPerPixel, pen + rect.max * unitsPerPixel}, color);
     }
 }
 

@@ -1,7 +1,8 @@
+#include "engine/render/scene_painter.h"
+
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/scene_painter.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/text_block.h"
@@ -21,11 +22,13 @@ private:
 };
 
 /// A screen of 200 pixels on which a world unit is a pixel, with the origin in the middle.
-class Frame : public testing::Test {
+class Painting : public testing::Test {
 protected:
-    Frame() { camera.orthographicSize = 100; }
+    Painting() { camera.orthographicSize = 100; }
 
-    static Sketch& Add(std::function<void(DrawList&)> draw) { return CreateObject("sketch").Add<Sketch>(std::move(draw)); }
+    static Sketch& Add(std::function<void(DrawList&)> draw) {
+        return CreateObject("sketch").Add<Sketch>(std::move(draw));
+    }
 
     /// The least box, in pixels from the top left, around what has more red than `threshold`.
     static Rect RedBounds(const Bitmap& frame, int threshold = 127) {
@@ -43,7 +46,7 @@ protected:
     Camera& camera = CreateObject("camera").Add<Camera>();
 };
 
-TEST_F(Frame, TheOldestRunningCameraMapsBetweenScreenAndWorld) {
+TEST_F(Painting, TheOldestRunningCameraMapsBetweenScreenAndWorld) {
     Camera& second = CreateObject("second").Add<Camera>();
     EXPECT_EQ(Camera::Main(), Ref{camera});
     DestroyImmediate(camera.Object());
@@ -55,7 +58,7 @@ TEST_F(Frame, TheOldestRunningCameraMapsBetweenScreenAndWorld) {
     EXPECT_EQ(second.WorldToScreen({6, 7, 3}), Vec2(300, 200));
 }
 
-TEST_F(Frame, SortsByLayerSortingLayerOrderDepthAndHierarchy) {
+TEST_F(Painting, SortsByLayerSortingLayerOrderDepthAndHierarchy) {
     std::string drawn;
     const auto add = [&](char name) -> Sketch& { return Add([&drawn, name](DrawList&) { drawn += name; }); };
     add('g').Object().SetLayer(RenderLayer::UI);
@@ -74,7 +77,7 @@ TEST_F(Frame, SortsByLayerSortingLayerOrderDepthAndHierarchy) {
     EXPECT_EQ(drawn, "abcdefg");
 }
 
-TEST_F(Frame, BlendsAddsAndSurvivesARendererThatThrows) {
+TEST_F(Painting, BlendsAddsAndSurvivesARendererThatThrows) {
     camera.background = Color::Hex(0x000080);
     Add([](DrawList&) { throw std::runtime_error("broken"); });
     Add([](DrawList& list) {
@@ -89,7 +92,7 @@ TEST_F(Frame, BlendsAddsAndSurvivesARendererThatThrows) {
     ExpectFault(game, "broken");
 }
 
-TEST_F(Frame, SpritesHaveTheirSizeWithNoScreenAndComeUprightFromAnyLoad) {
+TEST_F(Painting, SpritesHaveTheirSizeWithNoScreenAndComeUprightFromAnyLoad) {
     const Sprite* heart = Load<SpriteAtlas>("SpriteAtlas/sa_sprite_normal")->GetSprite("f0");
     ASSERT_TRUE(heart);
     EXPECT_EQ(heart->WorldSize(), Vec2(1.28f));
@@ -106,7 +109,7 @@ TEST_F(Frame, SpritesHaveTheirSizeWithNoScreenAndComeUprightFromAnyLoad) {
     EXPECT_LT(frame.At({50, 160}).r, 50);
 }
 
-TEST_F(Frame, APageThatIsNoLongerDrawnIsReleasedAndComesBack) {
+TEST_F(Painting, APageThatIsNoLongerDrawnIsReleasedAndComesBack) {
     struct Counting final : Screen {
         struct Counted final : Texture {
             void Write(Vec2i, const Bitmap&) override {}
@@ -143,9 +146,10 @@ TEST_F(Frame, APageThatIsNoLongerDrawnIsReleasedAndComesBack) {
     PerGame<Platform>().screen = nullptr;
 }
 
-TEST_F(Frame, TextIsCentredAndOutlinedEvenlyAtAnyDensity) {
+TEST_F(Painting, TextIsCentredAndOutlinedEvenlyAtAnyDensity) {
     TextBlock block;
-    block.Set("H", {.size = 60, .outlineWidth = 5, .outlineColor = {0.4f, 0, 0}}, Rect::Around({}, {100, 100}));
+    block.Set("H", {.size = 60, .outlineWidth = 5, .outlineColor = {0.4f, 0, 0}},
+              Rect::Around({}, {100, 100}));
     Add([&](DrawList& list) { block.Draw(list, kWhite); });
 
     for (const float density : {1.0f, 3.0f}) {
@@ -158,7 +162,7 @@ TEST_F(Frame, TextIsCentredAndOutlinedEvenlyAtAnyDensity) {
     }
 }
 
-TEST_F(Frame, ALineRunsThroughWorldPointsSomeOfWhichCoincide) {
+TEST_F(Painting, ALineRunsThroughWorldPointsSomeOfWhichCoincide) {
     auto& line = CreateObject("line").Add<LineRenderer>();
     line.Object().SetPosition({30, 30, 0});
     line.points = {{-50, 0, 0}, {-50, 0, 0}, {10, 0, 0}, {70, 0, 0}};
@@ -169,7 +173,7 @@ TEST_F(Frame, ALineRunsThroughWorldPointsSomeOfWhichCoincide) {
     EXPECT_EQ(RedBounds(game.CaptureFrame()), (Rect{{50, 90}, {170, 110}}));
 }
 
-TEST_F(Frame, ARippleWarpsOnlyItsRing) {
+TEST_F(Painting, ARippleWarpsOnlyItsRing) {
     struct Ripple final : PostEffect {
         const Material& OnRenderImage() override { return material; }
         Material material;
@@ -182,8 +186,10 @@ TEST_F(Frame, ARippleWarpsOnlyItsRing) {
 
     Material& ripple = camera.Object().Add<Ripple>().material;
     ripple.SetVector("_startPos", {0.5f, 0});
-    for (const auto& [name, value] :
-         {std::pair{"_curWaveDis", 0.2f}, {"_waveWidth", 0.2f}, {"_distanceFactor", 60}, {"_totalFactor", 20}}) {
+    for (const auto& [name, value] : {std::pair{"_curWaveDis", 0.2f},
+                                      {"_waveWidth", 0.2f},
+                                      {"_distanceFactor", 60},
+                                      {"_totalFactor", 20}}) {
         ripple.SetFloat(name, value);
     }
     const Bitmap warped = game.CaptureFrame();
