@@ -12,7 +12,7 @@
 namespace engine {
 
 /// The first key of the drawing order, back to front.
-enum class RenderLayer { Default, FX, UI };
+enum class RenderLayer { Default, Models, FX, UI };
 
 /// A named place in the scene's tree that carries components. The scene owns it; hold it by `Ref`.
 /// Every look-up gives an empty handle when it finds nothing. scene.h makes and destroys objects.

@@ -43,7 +43,6 @@ public:
     /// Deactivates `go`, for good, when the device is or becomes slow.
     void AddToLowPerformanceDisableList(Ref<SceneObject> go);
 
-    void OnCreate() override;
     void OnStart() override;
 
 private:

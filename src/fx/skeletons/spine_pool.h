@@ -32,7 +32,7 @@ protected:
     void DestroyAll();
 
     /// Readies a skeleton that is being handed out.
-    virtual void Prepare(SceneObject& /*spine*/) {}
+    virtual void Prepare(SceneObject& /*spine*/, std::string_view /*path*/) {}
 
 private:
     friend class SpinePoolObject;

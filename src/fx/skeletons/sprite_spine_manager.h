@@ -23,7 +23,7 @@ public:
     void InitializePool();
 
 private:
-    void Prepare(SceneObject& spine) override { spine.SetLocalScale(1); }
+    void Prepare(SceneObject& spine, std::string_view path) override;
 };
 
 }  // namespace Korvane::Vardelle
