@@ -15,7 +15,8 @@ constexpr std::string_view kBlast = "Effects/Common/blast";
 
 Catalog Effects() {
     Catalog catalog;
-    for (const std::string_view path : {kFlash, kBlast, {"Effects/simplify/blast_ld"}, {"Effects/effect_bg_paopao"}}) {
+    for (const std::string_view path :
+         {kFlash, kBlast, {"Effects/simplify/blast_ld"}, {"Effects/effect_bg_paopao"}}) {
         catalog.AddTemplate(path, [](SceneObject& root) {
             AddParticles(root.AddChild("Sparks"), {.burst = 1}).playOnEnable = false;
         });

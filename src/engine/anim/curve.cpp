@@ -8,17 +8,17 @@
 namespace engine {
 
 template <class T>
-Keyframes<T>::Keyframes(std::vector<Key<T>> list) : keys(std::move(list)) {
-    if (!std::ranges::is_sorted(keys, {}, &Key<T>::time))
+Keyframes<T>::Keyframes(std::vector<Keyframe<T>> list) : keys(std::move(list)) {
+    if (!std::ranges::is_sorted(keys, {}, &Keyframe<T>::time))
         throw std::invalid_argument("keys are out of order");
 }
 
 template <class T>
 T Keyframes<T>::Evaluate(float time, T otherwise) const {
     if (keys.empty()) return otherwise;
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<T>::time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
     if (next == keys.begin()) return next->value;
-    const Key<T>& last = *std::prev(next);
+    const Keyframe<T>& last = *std::prev(next);
     if (next == keys.end()) return last.value;
     return Lerp(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
 }
@@ -26,8 +26,8 @@ T Keyframes<T>::Evaluate(float time, T otherwise) const {
 template class Keyframes<float>;
 template class Keyframes<Color>;
 
-Curve Smooth(std::vector<Key<float>> keys) {
-    for (Key<float>& key : keys) {
+Curve Smooth(std::vector<Keyframe<float>> keys) {
+    for (Keyframe<float>& key : keys) {
         if (key.ease == Ease::Linear) key.ease = Ease::InOutSine;
     }
     return Curve{std::move(keys)};
@@ -36,7 +36,7 @@ Curve Smooth(std::vector<Key<float>> keys) {
 Curve Wave(const WaveShape& shape) {
     constexpr int kKeysPerCycle = 32;
     const int steps = kKeysPerCycle * std::max(shape.cycles, 1);
-    std::vector<Key<float>> keys;
+    std::vector<Keyframe<float>> keys;
     for (int step = 0; step <= steps; ++step) {
         const float turns = shape.phase + static_cast<float>(step % kKeysPerCycle) / kKeysPerCycle;
         keys.push_back({shape.length * static_cast<float>(step) / static_cast<float>(steps),

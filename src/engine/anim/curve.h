@@ -9,7 +9,7 @@
 namespace engine {
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time;
     T value;
     /// How the value gets here from the key before.
@@ -22,9 +22,9 @@ template <class T>
 class Keyframes {
 public:
     Keyframes() = default;
-    Keyframes(std::initializer_list<Key<T>> list) : Keyframes(std::vector<Key<T>>(list)) {}
+    Keyframes(std::initializer_list<Keyframe<T>> list) : Keyframes(std::vector<Keyframe<T>>(list)) {}
     /// Throws when the keys are out of order.
-    explicit Keyframes(std::vector<Key<T>> list);
+    explicit Keyframes(std::vector<Keyframe<T>> list);
 
     bool Empty() const { return keys.empty(); }
     /// The time of the last key.
@@ -34,7 +34,7 @@ public:
     T Evaluate(float time, T otherwise = T{}) const;
 
 private:
-    std::vector<Key<T>> keys;
+    std::vector<Keyframe<T>> keys;
 };
 
 using Curve = Keyframes<float>;
@@ -44,7 +44,7 @@ extern template class Keyframes<float>;
 extern template class Keyframes<Color>;
 
 /// The keys with `Ease::InOutSine` for each that names no ease of its own.
-Curve Smooth(std::vector<Key<float>> keys);
+Curve Smooth(std::vector<Keyframe<float>> keys);
 
 /// A sine wave that loops without a seam.
 struct WaveShape {

@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::vector<Key<float>> keys[3];
+    std::vector<Keyframe<float>> keys[3];
 };
 
 /// Swings a property about its starting value. `nextSwing` gives each swing at full strength.

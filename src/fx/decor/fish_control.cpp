@@ -88,7 +88,8 @@ void FishControl::Update() {
 
 void FishControl::Wander() {
     damping = Between(minDamping, maxDamping);
-    targetSpeed = Between(minSpeed, maxSpeed) * SpeedCurveMultipler.Evaluate(LookRandom().Value(), 1) * schoolSpeed;
+    targetSpeed =
+        Between(minSpeed, maxSpeed) * SpeedCurveMultipler.Evaluate(LookRandom().Value(), 1) * schoolSpeed;
     tParam = 0;
     waypoint = spawner->RandomPoint();
 }
@@ -156,7 +157,8 @@ float FishControl::TurnTowards(Vec3 point, float delta, float maxRoll) {
 }
 
 void FishControl::RestEyes(float delta) {
-    for (const auto& [eye, rest] : {std::pair{LeftEye, LeftEyeOriginTrans}, {RightEye, RightEyeOriginTrans}}) {
+    for (const auto& [eye, rest] :
+         {std::pair{LeftEye, LeftEyeOriginTrans}, {RightEye, RightEyeOriginTrans}}) {
         if (eye && rest) TurnEye(*eye, rest->Rotation(), eyeMoveDump * delta);
     }
 }

@@ -28,7 +28,8 @@ void ScheduleEnd(SceneObject& effect, std::string_view path, float destroyAfter)
     if (const Ref<FXSelfDestroy> recycler = effect.Get<FXSelfDestroy>()) {
         recycler->path = path;
     } else if (destroyAfter != ParticleManager::kKeep) {
-        Destroy(effect, destroyAfter == ParticleManager::kDefaultLifetime ? kDefaultLifetimeSeconds : destroyAfter);
+        Destroy(effect,
+                destroyAfter == ParticleManager::kDefaultLifetime ? kDefaultLifetimeSeconds : destroyAfter);
     }
 }
 
@@ -90,7 +91,8 @@ const Template* ParticleManager::GetPrefabObject(std::string_view path) const {
 std::string ParticleManager::GetSimplifyPrefabPath(std::string_view path) const {
     std::string result{path};
     if (!useSimplifyVersion || path.find(kPlainFolder) == std::string_view::npos) return result;
-    for (std::size_t at = 0; (at = result.find(kPlainFolder, at)) != std::string::npos; at += kLightFolder.size()) {
+    for (std::size_t at = 0; (at = result.find(kPlainFolder, at)) != std::string::npos;
+         at += kLightFolder.size()) {
         result.replace(at, kPlainFolder.size(), kLightFolder);
     }
     return result.append(kLightSuffix);

@@ -28,7 +28,8 @@ Routine BezierFlight::FlyAlongCurve(Vec3 end) {
         const float rate = clock / timeCost;
         const Vec2 point{CalculateCubicBezierPoint(targetFlyCurve.Evaluate(rate), start, corner, end)};
         const Vec2 heading = point - Vec2{self.Position()};
-        const float angle = shouldRotate ? glm::degrees(std::atan2(heading.y, heading.x)) : targetFlyAngle.Evaluate(rate);
+        const float angle =
+            shouldRotate ? glm::degrees(std::atan2(heading.y, heading.x)) : targetFlyAngle.Evaluate(rate);
         self.SetRotation(RotationZ(angle));
         self.SetPosition({point, 0});
         self.SetLocalScale(CalculateCubicBezierPoint(rate, startScale, Vec3{cornerScale}, Vec3{1}));

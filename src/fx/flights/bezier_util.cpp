@@ -16,7 +16,8 @@ Vec3 CalculateCubicBezierPoint(float t, Vec3 p0, Vec3 p1, Vec3 p2) {
 std::vector<Vec3> GetPath(int segament, Vec3 p0, Vec3 p1, Vec3 p2) {
     std::vector<Vec3> points;
     for (int step = 1; step <= segament; ++step) {
-        points.push_back(CalculateCubicBezierPoint(static_cast<float>(step) / static_cast<float>(segament), p0, p1, p2));
+        points.push_back(
+            CalculateCubicBezierPoint(static_cast<float>(step) / static_cast<float>(segament), p0, p1, p2));
     }
     return points;
 }
@@ -32,8 +33,8 @@ std::vector<Vec3> GetSmoothCurvePath(Vec3 p0, Vec3 p2, int segament, bool useRan
     const Vec3 displacement = (p2 - p0) * curvePercent;
     const Vec3 along = Normalized(displacement - p0);
     const Vec3 across{along.y, -along.x, 0};
-    const float amount =
-        useRandomAmount ? PlayRandom().Range(0.2f, 1.0f) : std::sqrt(glm::distance(p0, p2)) * curveAmountScale;
+    const float amount = useRandomAmount ? PlayRandom().Range(0.2f, 1.0f)
+                                         : std::sqrt(glm::distance(p0, p2)) * curveAmountScale;
     const float side = PlayRandom().Range(-1, 1) < 0 ? -1 : 1;
 
     Vec3 control = Normalized(displacement + side * across) * amount;

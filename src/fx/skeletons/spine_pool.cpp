@@ -8,7 +8,8 @@
 
 namespace Korvane::Vardelle {
 
-Ref<SceneObject> SpinePool::GetSpine(std::string_view path, std::string_view skin, std::string_view animation) {
+Ref<SceneObject> SpinePool::GetSpine(std::string_view path, std::string_view skin,
+                                     std::string_view animation) {
     Ref<SceneObject> spine = TakeParked({std::string{path}, std::string{skin}});
     // A new one waits out of sight as well, until its caller has placed it.
     if (!spine) spine = Instantiate(ResMgr::GetInstance().LoadAssetSync(path), Object());

@@ -11,8 +11,9 @@ Clip Grow() {
 }
 
 Clip Blink() {
-    return {.tracks = {{.target = "Part", .alpha = {{0, 1}, {0.5f, 0}}}, {.target = "Missing", .x = {{0, 1}}}},
-            .loop = true};
+    return {
+        .tracks = {{.target = "Part", .alpha = {{0, 1}, {0.5f, 0}}}, {.target = "Missing", .x = {{0, 1}}}},
+        .loop = true};
 }
 
 class Clips : public testing::Test {

@@ -14,7 +14,8 @@ TEST(Ease, RunsFromZeroToOneWithoutAJump) {
         if (ease == Ease::Step) continue;
         for (int step = 0; step < kSteps; ++step) {
             const float t = static_cast<float>(step) / kSteps;
-            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 1.0f / kSteps), 0.02f) << "ease " << index << " at " << t;
+            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 1.0f / kSteps), 0.02f)
+                << "ease " << index << " at " << t;
         }
     }
 }
@@ -24,12 +25,20 @@ TEST(Ease, HasTheUsualShapes) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::InSine, 0.5f, 0.2929f},       {Ease::OutQuad, 0.5f, 0.75f},     {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InOutSine, 0.25f, 0.1464f},   {Ease::InBack, 0.5f, -0.0877f},   {Ease::OutBack, 0.5f, 1.0877f},
-        {Ease::InOutBack, 0.25f, -0.0997f},  {Ease::OutExpo, 0.3f, 0.875f},    {Ease::OutBounce, 1 / 2.75f, 1},
-        {Ease::OutBounce, 1.5f / 2.75f, 0.75f}, {Ease::Step, 0.99f, 0},
+        {Ease::InSine, 0.5f, 0.2929f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InOutSine, 0.25f, 0.1464f},
+        {Ease::InBack, 0.5f, -0.0877f},
+        {Ease::OutBack, 0.5f, 1.0877f},
+        {Ease::InOutBack, 0.25f, -0.0997f},
+        {Ease::OutExpo, 0.3f, 0.875f},
+        {Ease::OutBounce, 1 / 2.75f, 1},
+        {Ease::OutBounce, 1.5f / 2.75f, 0.75f},
+        {Ease::Step, 0.99f, 0},
     };
-    for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Eased(ease, t), expected, 1e-3f) << static_cast<int>(ease);
+    for (const auto& [ease, t, expected] : cases)
+        EXPECT_NEAR(Eased(ease, t), expected, 1e-3f) << static_cast<int>(ease);
 }
 
 TEST(Curve, EasesIntoEachKeyAndHoldsItsEnds) {

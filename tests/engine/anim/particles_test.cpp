@@ -80,7 +80,8 @@ TEST_F(Particles, ATrailStaysAlongTheWayWhileLocalOnesComeAlong) {
 
 TEST_F(Particles, StopLetsTheLivingPlayOutAndPlayStartsTheWholeEffectAgain) {
     ParticleSystem& root = AddParticles(effect, {.burst = 1, .life = 0.1f});
-    ParticleSystem& child = AddParticles(effect.AddChild("Smoke"), {.burst = 2, .duration = 0.2f, .loop = true});
+    ParticleSystem& child =
+        AddParticles(effect.AddChild("Smoke"), {.burst = 2, .duration = 0.2f, .loop = true});
     game.Step(30);
     root.Stop();
     game.Step(15);

@@ -25,7 +25,8 @@ protected:
 TEST_F(Tweens, BeginInALaterFrameFromWhatTheyFindThen) {
     Ref<Tween> tween;
     StartTimer(object, 0, [&] {
-        tween = TweenMove(object, {8, 0, 0}, 0.5f).OnStart(object, Note("start")).OnComplete(object, Note("end"));
+        tween =
+            TweenMove(object, {8, 0, 0}, 0.5f).OnStart(object, Note("start")).OnComplete(object, Note("end"));
         object->SetPosition({4, 0, 0});
     });
     game.Step();
@@ -67,7 +68,9 @@ TEST_F(Tweens, EndSilentlyWhenKilledOrWhenTheirTargetOrListenerGoes) {
     const Ref<SceneObject> doomed = CreateObject("Doomed");
     TweenMoveX(object, 1, 0.1f).OnComplete(other, Note("killed by target"));
     const Ref<Tween> handle = TweenMoveY(other, 1, 0.1f).OnComplete(other, Note("killed by handle"));
-    TweenMoveX(doomed, 1, 0.1f).OnStart(other, [&] { DestroyImmediate(doomed); }).OnComplete(other, Note("gone"));
+    TweenMoveX(doomed, 1, 0.1f)
+        .OnStart(other, [&] { DestroyImmediate(doomed); })
+        .OnComplete(other, Note("gone"));
     TweenMoveX(other, 1, 0.1f).OnComplete(doomed, Note("listener gone"));
     TweenPath(nullptr, {{1, 0, 0}}, {}).OnStart(other, Note("no target"));
 
