@@ -8,9 +8,14 @@
 #include "board/core/flow/game_state.h"
 #include "board/core/matching/matched_itmes.h"
 #include "board/core/tween_punch_struct.h"
+#include "engine/anim/shared.h"
 #include "engine/core/ordered_map.h"
 #include "pieces/item_type.h"
 #include "shell/prelude.h"
+
+namespace engine {
+struct Clip;
+}
 
 namespace Korvane::Vardelle {
 
@@ -20,7 +25,9 @@ class EliminateManager;
 class FiveLayerBombSymbol;
 class Item;
 class ItemDestroyData;
+class Lock;
 class Node;
+class Oil;
 class UIBottom;
 class UIFailed;
 class UINewbieHelp;
@@ -31,6 +38,7 @@ class UITarget;
 class UITipWord;
 class UITop;
 class UIWin;
+struct BaseItemData;
 struct LevelData;
 
 /// The board of one level: its cells, its counters and the rules that act on them. It lives as long as the
@@ -72,6 +80,10 @@ public:
 
     /// The cell pitch in world units.
     float nodeSize = 1.28f;
+
+    /// What its pieces play, each under the name that follows "animClip".
+    Shared<Clip> animClipIdle, animClipFallFinished, animClipHintShake, animClipScaleOneToZero;
+    Shared<Clip> animClipSwapScaleUp, animClipSwapScaleDown, animClipFlash;
 
     // ---- The level's counters and state: core/board.cpp ----
 
@@ -189,6 +201,9 @@ public:
     /// The cell under the pointer, or an empty handle.
     Ref<Node> GetNodeByMousePoint() const;
 
+    /// The player has done what the tutorial asks: it closes.
+    void EndNewbieHelp();
+
     /// Each uses up one of the selected booster, with a mask over the screen while it runs.
     Routine OnMagicHammer(Ref<Node> node);
     Routine OnMagicBomb(Ref<Node> node);
@@ -285,6 +300,11 @@ public:
 
     bool IsTargetsComplete() const;
     bool CollectCollectable();
+    bool CanBeCollect(const Item& item) const;
+    void CollectItem(Item& item);
+    void CollectLock(const Lock& lockScript);
+    void CollectOil(const Oil& oil);
+    void AddItemDestroyData(const BaseItemData& itemData);
     void AddScore(int addAmount);
     void OnMagicChargeComplete();
     Ref<Item> GetItemCanBeChangeToBefore();

@@ -8,8 +8,6 @@
 
 namespace engine {
 class ClipPlayer;
-class Renderer;
-class SpriteRenderer;
 }  // namespace engine
 
 namespace Korvane::Vardelle {
@@ -29,6 +27,8 @@ public:
     /// Where a piece rests, in its cell's space.
     static constexpr Vec3 kRestPosition{0, 0, 9};
     static constexpr int kSortingOrder = 3;
+    /// The child that draws it, be that a sprite or a skeleton. The piece clips drive this one.
+    static constexpr std::string_view kPictureName = "Sprite";
 
     // ---- What it is: kinds.cpp ----
 
@@ -37,6 +37,7 @@ public:
     bool IsColOrRowBreaker() const { return Vardelle::IsColOrRowBreaker(type); }
     bool IsBombBreaker() const { return Vardelle::IsBombBreaker(type); }
     bool IsCookieRainbow() const { return type == ItemType::CookieRainbow; }
+    bool IsRainbowBreaker() const { return IsCookieRainbow(); }
     bool IsButterfly() const { return Vardelle::IsButterfly(type); }
     bool IsBreaker() const { return Vardelle::IsBreaker(type); }
     bool IsEgg() const { return Vardelle::IsEgg(type); }
@@ -100,7 +101,7 @@ public:
     bool inShakeScale = false;
     Ref<SceneObject> rainbowHitEffect;
 
-    // ---- Swaps and clicks: swap.cpp ----
+    // ---- Swaps and clicks: swap.cpp, with pair_rules.cpp ----
 
     /// The pointer, in the world.
     static Vec3 GetMousePosition();
@@ -184,7 +185,7 @@ public:
     /// Jolts it on a spring. Ignored while it falls or still swings.
     void SetImpuls(Vec3 value);
 
-    /// Moves it out of sight.
+    /// Hides it and holds it in its cell, where a blast is about to take it.
     void SetTransparent();
     void SetChildSpriteLayer(RenderLayer layer);
     void SetChildSpriteSortingOrder(int order);
@@ -249,6 +250,91 @@ private:
     void OnStart() override;
     void Update() override;
     void OnDestroy() override;
+
+    mutable Ref<Board> mBoard;
+
+    // Swaps and clicks
+    bool IsBusy() const;
+    void SwapDirection(Vec3 delta);
+    void Swap(Item& partner);
+    void OnCompleteSwap();
+    void SwapBack();
+    /// Ends a swap that came to nothing, with both pieces in their own cells.
+    void CancelSwap();
+    /// Whether its cell still points back at it. A piece that is breaking up may have lost it to another.
+    bool HoldsItsCell() const;
+
+    // Falling
+    void StartFall();
+    void FallInto(Node& cell);
+    /// Says whether the piece is now as good as at its target.
+    bool StepFall();
+    void OnCellReached();
+    void CloseLastGap();
+    void Land();
+    void SetTargetPosition(Vec3 position);
+    /// Moves that far towards the target, and says so, unless the step would reach it.
+    bool AdvanceShortOfTarget(float distance);
+    Vec3 targetPosition;
+    float speed = 0;
+    float accelerate = 0;
+    /// It is on its way out of a portal's entry, though it already belongs to the exit.
+    bool exitTheFromNode = false;
+    /// It has reached its last cell and only closes the gap.
+    bool inFallEnd = false;
+    Ref<Node> lastDropFromNode;
+    /// Counts down after a landing, and holds swaps back until then.
+    float lastDropDownTimer = 0;
+
+    // Its look
+    ClipPlayer& Animation();
+    void CreateChildSprite();
+    void ShowSprite(std::string_view path);
+    /// Switches off what its builder hung on it besides its picture.
+    void HideTrimmings();
+    /// Gives the first sprite renderer on or below `object` the picture of the template or sprite at `path`.
+    static void SetSpriteOf(const SceneObject& object, std::string_view path);
+    void PopIn(float seconds);
+    void ShowCreation();
+    void ReleaseSpineSprite();
+    void DestroyFlash();
+    Ref<SceneObject> Picture() const;
+    void BecomeMonster();
+    void ImpulEffect();
+    /// Returns how far the spring has moved the piece.
+    Vec2 StepSpring();
+    Ref<ClipPlayer> mAnimation;
+    Vec2 m_Impuls;
+    Vec2 currentDeltaPos;
+    /// The spring has died down, and the piece eases back to its place.
+    bool onForce = false;
+
+    // Destruction
+    bool LetLayerTakeBlow();
+    void BeginLeaving();
+    void OnStartDestroy();
+    void AddScoreAndTally();
+    void StartBlast();
+    void BreakUp();
+    void OnCompleteDestroy();
+    void LeaveNextBehind();
+    void OfferToTargets();
+    void EmptyCell();
+    void UpdateSecondBomb();
+    void UpdateButterflyValve();
+    /// It is going for good: unlike `destroying`, no layer has taken the blow.
+    bool leaving = false;
+    float timerSecondBomb = 0;
+    float butterflyDestroyTime = 0;
+
+    // Hits
+    void HitFireflyBox();
+    void HitFactory();
+    Routine StartFactoryProduce();
+    void ShowBasket(int hitsLeft);
+    static constexpr int kHitsToFillBasket = 3;
+    int basketHitsLeft = kHitsToFillBasket;
+    double hitTimer = 0;
 };
 
 }  // namespace Korvane::Vardelle

@@ -5,7 +5,14 @@
 #include "engine/render/renderer.h"
 #include "shell/prelude.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace Korvane::Vardelle::ResourceManager {
+
+/// The sprite of the template at `path`, or else the picture there. With neither it is a fault, and null.
+const Sprite* LoadSprite(std::string_view path);
 
 /// Makes an object that shows the sprite of the template at `path`, or else the picture at `path`. It is
 /// named after the path's last part and stands at its parent's origin. When there is neither, that is a
