@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/catalog.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
 #include "engine/platform/platform.h"
@@ -55,6 +56,7 @@ AssetStore::AssetStore() {
                       entry.path());
     }
     SetSource(AssetType::Template, std::make_unique<TemplateSource>());
+    SetSource(AssetType::AudioClip, MakeAudioClipSource(*this));
     SetSource(AssetType::Text, std::make_unique<TextSource>(*this));
 }
 

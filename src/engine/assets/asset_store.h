@@ -29,7 +29,7 @@ public:
 /// The engine's side of assets.h: one source for each type, and the loads under way.
 class AssetStore {
 public:
-    /// Starts with the sources of templates and texts.
+    /// Starts with the sources of templates, audio clips and texts.
     AssetStore();
 
     void SetSource(AssetType type, std::unique_ptr<AssetSource> source);

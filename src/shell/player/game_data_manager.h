@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,9 @@ public:
     static GameDataManager& Instance();
     static bool Exists();
 
-    /// The folder of the save file.
+    /// The folder of the save file, and the file in it.
     static std::string SaveFilePath();
+    static std::string SaveFile();
     /// A failed write is a fault; the record keeps its values and the next save tries again.
     void SaveData();
 
@@ -169,11 +171,11 @@ private:
     void OnCreate() override;
     void LoadGameData();
     void RepairGameData();
-    void WriteSaveFile() const;
+    void WriteSaveFile();
 
     GameData gameData;
-    /// An unreadable save could not be moved out of the way, and must not be written over.
-    bool saveFileBlocked = false;
+    /// An unreadable save is never written over: it has to be set aside first.
+    bool unreadableFileInTheWay = false;
 };
 
 }  // namespace Korvane::Vardelle

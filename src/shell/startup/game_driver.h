@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/prelude.h"
 
 namespace Korvane::Vardelle {
+
+/// The scene that every run begins with.
+inline constexpr std::string_view kSplashScene = "Splash";
 
 /// Brings the game up from the first scene: judges the device, makes the services, preloads the assets and
 /// goes on to the map. It stays for the whole run and saves the settings when the app leaves the screen.

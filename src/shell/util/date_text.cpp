@@ -13,10 +13,14 @@ std::string Short(LocalTime time) {
     return fmt::format("{:04}-{:02}-{:02}", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
 }
 
-std::string Long(LocalTime time) {
+std::string TimeOfDay(LocalTime time) {
     const hh_mm_ss clock{time - floor<days>(time)};
-    return fmt::format("{} {:02}:{:02}:{:02}", Short(time), clock.hours().count(), clock.minutes().count(),
+    return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(),
                        clock.seconds().count());
+}
+
+std::string Long(LocalTime time) {
+    return Short(time) + " " + TimeOfDay(time);
 }
 
 std::optional<LocalTime> Parse(std::string_view text) {

@@ -16,7 +16,10 @@ std::string Long(LocalTime time);
 /// "2025-03-10"
 std::string Short(LocalTime time);
 
-/// Reads either form; the short one gives midnight. Nothing for any other text or an impossible date.
+/// "12:00:00"
+std::string TimeOfDay(LocalTime time);
+
+/// Reads the long or the short form, which gives midnight. Nothing for any other text or an impossible date.
 std::optional<LocalTime> Parse(std::string_view text);
 
 }  // namespace Korvane::Vardelle::DateText

@@ -1,0 +1,142 @@
+// The player's record as JSON. Each record lists its fields once, for writing and reading alike.
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/player/io_helper.h"
+#include "shell/util/date_text.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using VideoSlots = std::map<VideoADPosition, VideoADData>;
+
+/// A time with the form that it is written in.
+struct Date {
+    std::optional<LocalTime>& time;
+    std::string (*format)(LocalTime);
+};
+
+void Fields(PlayerLevelTaskData& gift, auto field) {
+    field("targetLevel", gift.targetLevel);
+    field("claimed", gift.claimed);
+    field("rewards", gift.rewards);
+}
+
+void Fields(PlayerStarTaskData& chest, auto field) {
+    field("starTaskLevel", chest.starTaskLevel);
+    field("currentStar", chest.currentStar);
+    field("targetStar", chest.targetStar);
+    field("claimed", chest.claimed);
+    field("rewards", chest.rewards);
+}
+
+void Fields(VideoADData& slot, auto field) {
+    field("adPosition", slot.adPosition);
+    field("totalTimesOneDay", slot.totalTimesOneDay);
+    field("recycleTIme", slot.recycleTIme);
+    field("lastWatchTime", Date{slot.lastWatchTime, DateText::Long});
+    field("playTimesToday", slot.playTimesToday);
+}
+
+void Fields(LivesData& life, auto field) {
+    field("userName", life.userName);
+}
+
+void Fields(TeamLivesData& mate, auto field) {
+    field("userName", mate.userName);
+    field("livesReceived", mate.livesReceived);
+    field("helped", mate.helped);
+    field("isPlayer", mate.isPlayer);
+}
+
+void Fields(GameData& data, auto field) {
+    field("username", data.username);
+    field("coinCount", data.coinCount);
+    field("levelProgress", data.levelProgress);
+    field("singleBoosterCount", data.singleBoosterCount);
+    field("bombBoosterCount", data.bombBoosterCount);
+    field("sameBoosterCount", data.sameBoosterCount);
+    field("gameBeforeItemColRowBreaker", data.gameBeforeItemColRowBreaker);
+    field("gameBeforeItemBombBreaker", data.gameBeforeItemBombBreaker);
+    field("gameBeforeItemRainbow", data.gameBeforeItemRainbow);
+    field("removeAds", data.removeAds);
+    field("totalPayMoney", data.totalPayMoney);
+    field("lifeAmount", data.lifeAmount);
+    field("lastLifeDownTime", Date{data.lastLifeDownTime, DateText::Long});
+    field("lastRunGameDate", data.lastRunGameDate);
+    field("lastDailyRewardDate", Date{data.lastDailyRewardDate, DateText::Short});
+    field("dailyRewardDays", data.dailyRewardDays);
+    field("levelStarList", data.levelStarList);
+    field("dictPlayerIdAndImage", data.dictPlayerIdAndImage);
+    field("playerLevelTaskDatas", data.playerLevelTaskDatas);
+    field("playerStarTaskData", data.playerStarTaskData);
+    field("dictVideoDatas", data.dictVideoDatas);
+    field("livesData", data.livesData);
+    field("teamLivesDatas", data.teamLivesDatas);
+}
+
+template <class T>
+concept Record = requires(T& record) {
+    Fields(record, nullptr);
+};
+
+template <class T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+
+template <class T>
+Json Write(T& value) {
+    Json json;
+    if constexpr (Record<T>) {
+        Fields(value, [&json](const char* key, auto&& field) { json[key] = Write(field); });
+    } else if constexpr (List<T>) {
+        json = Json::array();
+        for (auto& element : value) json.push_back(Write(element));
+    } else if constexpr (std::same_as<T, VideoSlots>) {
+        json = Json::array();
+        for (auto& [position, slot] : value) json.push_back(Write(slot));
+    } else if constexpr (std::same_as<T, Date>) {
+        json = value.time ? value.format(*value.time) : "";
+    } else {
+        json = value;
+    }
+    return json;
+}
+
+template <class T>
+void Read(const Json& json, T& value) {
+    if constexpr (Record<T>) {
+        if (!json.is_object()) throw std::runtime_error("a record is no JSON object");
+        Fields(value, [&json](const char* key, auto&& field) {
+            if (json.contains(key) && !json[key].is_null()) Read(json[key], field);
+        });
+    } else if constexpr (List<T>) {
+        for (const Json& element : json.get_ref<const Json::array_t&>()) Read(element, value.emplace_back());
+    } else if constexpr (std::same_as<T, VideoSlots>) {
+        std::vector<VideoADData> slots;
+        Read(json, slots);
+        for (const VideoADData& slot : slots) value.emplace(slot.adPosition, slot);
+    } else if constexpr (std::same_as<T, Date>) {
+        value.time = DateText::Parse(json.get<std::string>());
+    } else {
+        json.get_to(value);
+    }
+}
+
+}  // namespace
+
+std::string IOHelper::SerializeObject(const GameData& data) {
+    GameData copy = data;
+    // A name that is not valid UTF-8 must not keep the progress from being saved.
+    return Write(copy).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+GameData IOHelper::DeserializeObject(std::string_view json) {
+    GameData data;
+    Read(Json::parse(json), data);
+    return data;
+}
+
+}  // namespace Korvane::Vardelle
