@@ -4,6 +4,7 @@ namespace Korvane::Vardelle {
 
 Catalog MakeCatalog() {
     Catalog catalog;
+    AddSplash(catalog);
     AddSkeletons(catalog);
     return catalog;
 }

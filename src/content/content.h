@@ -9,6 +9,7 @@ namespace Korvane::Vardelle {
 Catalog MakeCatalog();
 
 // Each family of content adds itself.
+void AddSplash(Catalog& catalog);
 void AddSkeletons(Catalog& catalog);
 
 }  // namespace Korvane::Vardelle

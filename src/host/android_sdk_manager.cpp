@@ -6,7 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
-#include "host/host.h"
+#include "host/host_app.h"
 #include "host/purchases.h"
 #include "host/sdk_json.h"
 #include "host/statistics.h"

@@ -11,7 +11,7 @@ class Button;
 
 namespace Korvane::Vardelle {
 
-class Host;
+class HostApp;
 
 /// The game's one gateway to its host. With no host, with `useSDK` off and in a developer run, a call
 /// does nothing unless it says otherwise.
@@ -25,7 +25,7 @@ public:
     /// Binds the host, once in a run.
     void Initialize();
     /// The host that was bound, or null.
-    Host* BoundHost() const { return host; }
+    HostApp* BoundHost() const { return host; }
 
     void SLog(std::string_view text);
     void CallSDK(int id);
@@ -70,7 +70,7 @@ private:
     Routine PlayVideo(bool autoAddCoin, Ref<Button> btnVideo, int coinCount);
 
     bool initialized = false;
-    Host* host = nullptr;
+    HostApp* host = nullptr;
     /// The game time of the last video reward or free coin.
     double lastVideoShowTime = -120;
 };

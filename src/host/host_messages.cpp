@@ -1,14 +1,13 @@
 // What the bridge does with the host's messages. A malformed one throws before it has changed anything, and
 // the engine reports that.
 
-#include <charconv>
-#include <cstdint>
-
+#include "engine/core/text.h"
+#include "shell/config/configure.h"
 #include "engine/core/time.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "host/android_sdk_manager.h"
-#include "host/host.h"
+#include "host/host_app.h"
 #include "host/purchases.h"
 #include "host/sdk_json.h"
 #include "host/wexley_event_manager.h"
@@ -22,7 +21,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr std::string_view kFreeCoinAnimation = "Prefabs/Anim/AnimFreeCoin";
 /// The least seconds between a free coin and the last one, or the last video's reward.
 constexpr double kFreeCoinGap = 15;
 
@@ -71,12 +69,8 @@ void AndroidSDKManager::OnSDKMessage(std::string_view jsonString) {
 }
 
 void AndroidSDKManager::OnDialogPopUpCallBack(std::string_view buttonIndex) {
-    std::int16_t answer = 0;
-    const char* const end = buttonIndex.data() + buttonIndex.size();
-    const auto [stop, error] = std::from_chars(buttonIndex.data(), end, answer);
-    if (error != std::errc{} || stop != end) {
-        return ReportFault("the quit question's answer \"{}\" is no number", buttonIndex);
-    }
+    const std::optional<int> answer = ParseInt(buttonIndex);
+    if (!answer) return ReportFault("the quit question's answer \"{}\" is no number", buttonIndex);
 
     if (answer == kAnswerQuit) Quit();
     if (answer == kAnswerStay) {
@@ -88,7 +82,7 @@ void AndroidSDKManager::OnDialogPopUpCallBack(std::string_view buttonIndex) {
 void AndroidSDKManager::GenerateFreeCoin() {
     if (Time::Now() - lastVideoShowTime < kFreeCoinGap) return;
     lastVideoShowTime = Time::Now();
-    Instantiate(kFreeCoinAnimation);
+    Instantiate(Configure::AnimFreeCoin);
 }
 
 }  // namespace Korvane::Vardelle

@@ -2,9 +2,8 @@
 
 #include "board/board.h"
 #include "engine/core/log.h"
-#include "engine/scene/scene.h"
 #include "host/android_sdk_manager.h"
-#include "host/host.h"
+#include "host/host_app.h"
 #include "shell/player/game_data_manager.h"
 
 namespace Korvane::Vardelle {
@@ -46,9 +45,9 @@ struct LevelFigures {
 
 /// All 0 outside a level.
 LevelFigures RunningLevel() {
-    const Ref<Board> board = FindComponent<Board>();
+    const Ref<Board> board = Board::Instance();
     if (!board) return {};
-    return {board->MoveUsed(), board->MoveLeft(), board->Star(), board->score};
+    return {board->MoveUsed, board->MoveLeft(), board->Star(), board->score};
 }
 
 void TrackUnfinished(std::string_view eventName) {
@@ -110,7 +109,7 @@ std::string OzmiraStatistic::ConvertToString(const StatisticsEvent& event) {
 }
 
 void OzmiraStatistic::TrackEvent(const StatisticsEvent& event) {
-    Host* host = AndroidSDKManager::Instance().BoundHost();
+    HostApp* host = AndroidSDKManager::Instance().BoundHost();
     if (!host) return Log::Error("OzmiraSatistic:Track Error!!! Can't find the java class OzmiraStatistic");
     host->TrackEvent(ConvertToString(event));
 }

@@ -4,10 +4,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/per_game.h"
 #include "engine/storage/preferences.h"
 #include "host/android_sdk_manager.h"
-#include "host/host.h"
+#include "host/host_app.h"
 #include "shell/config/sku_id.h"
 #include "shell/player/init_script.h"
 
@@ -67,8 +68,8 @@ WexleyEventManager::WexleyEventManager() {
 }
 
 void WexleyEventManager::ReadMarkTable(std::string_view text) {
-    for (const std::string_view line : Split(Trim(text), '\n')) {
-        const auto fields = Split(Trim(line), ',');
+    for (const std::string_view line : Split(Trim(text), "\n")) {
+        const auto fields = Split(Trim(line), ",");
         if (fields.size() < 3) return ReportFault("{}: the row \"{}\" is too short", configPath, line);
 
         const WexleyEventDataBase row{std::string{fields[1]}, fields[2] == "2" ? MarkType::Repeat : MarkType::Single};
@@ -90,7 +91,7 @@ void WexleyEventManager::SendEvent(std::string_view eventName) {
         Prefs().SetInt(mark, 1);
     }
     Log::Info("SendAdjustEvent:Name={0},ID={1},MarkType={2}", eventName, row.eventID, once ? "Single" : "Repeat");
-    if (Host* host = AndroidSDKManager::Instance().BoundHost()) {
+    if (HostApp* host = AndroidSDKManager::Instance().BoundHost()) {
         Guarded("trackEvent", [&] { host->TrackAttribution(row.eventID); });
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "shell/prelude.h"
@@ -30,7 +29,7 @@ public:
     static void StartGame();
 
     /// The path of the benchmark's template.
-    std::string PerformanceTestPrefab = "PerformanceTestCamera";
+    static constexpr std::string_view PerformanceTestPrefab = "PerformanceTestCamera";
 
 private:
     void OnCreate() override;

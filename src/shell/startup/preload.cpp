@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "shell/events/messenger.h"
 #include "shell/resources/res_mgr.h"
 #include "shell/util/util.h"
@@ -49,7 +50,7 @@ void Request(std::string_view line, const std::shared_ptr<Progress>& progress) {
 
 void ReadFileByResFileList(std::string_view list, std::function<void()> onComplete) {
     std::vector<std::string_view> lines;
-    for (std::string_view line : Split(list, '\n')) {
+    for (std::string_view line : Split(list, "\n")) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (IsPreloaded(line)) lines.push_back(line);
     }

@@ -1,9 +1,9 @@
 #include "support/game/test_game.h"
 
-#include "content/content.h"
-
 namespace Korvane::Vardelle {
 
-TestGame::TestGame(HeadlessOptions options) : TestEngine(options, MakeCatalog()) {}
+TestGame::~TestGame() {
+    ExpectNoFaults(*this);
+}
 
 }  // namespace Korvane::Vardelle

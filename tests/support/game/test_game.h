@@ -1,14 +1,17 @@
 #pragma once
 
-#include "shell/prelude.h"
+#include "headless/game/headless_game.h"
 #include "support/engine/test_engine.h"
 
 namespace Korvane::Vardelle {
 
 /// The real game with no window. A fault that the test does not ask for fails it.
-class TestGame : public TestEngine {
+///
+///     TestGame game{{.player = [](GameData& data) { data.coinCount = 50; }}};
+class TestGame : public HeadlessGame {
 public:
-    explicit TestGame(HeadlessOptions options = {});
+    explicit TestGame(GameOptions options = {}) : HeadlessGame(std::move(options)) {}
+    ~TestGame() override;
 };
 
 }  // namespace Korvane::Vardelle

@@ -8,9 +8,9 @@ namespace Korvane::Vardelle {
 /// The app that the game runs inside. It owns adverts, the store, analytics, the leaderboard and the back
 /// action. A host overrides what it has; the rest does nothing. It answers by posting one of the
 /// `HostMessages` to the running game.
-class Host {
+class HostApp {
 public:
-    virtual ~Host() = default;
+    virtual ~HostApp() = default;
 
     // Adverts
     virtual void ShowInterstitial(std::string_view /*page*/) {}
@@ -58,9 +58,9 @@ inline constexpr char kAddCoinAfter[] = "AddCoinAfter";
 }  // namespace HostMessages
 
 /// Offers `host` to the running game, which it must outlive. Call this before the first scene is loaded.
-void AttachHost(Host& host);
+void AttachHost(HostApp& host);
 
 /// The host that was offered, or null. Game code goes through `AndroidSDKManager` instead.
-Host* AttachedHost();
+HostApp* AttachedHost();
 
 }  // namespace Korvane::Vardelle
