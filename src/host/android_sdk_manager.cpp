@@ -85,7 +85,8 @@ void AndroidSDKManager::ShowVideo(bool autoAddCoin, Ref<Button> btnVideo, std::s
                                   int coinCount) {
     SLog("ShowVideo1");
     if (!adjustEventName.empty()) WexleyEventManager::Instance().WexleyWatchVideo(adjustEventName);
-    StartRoutine(PlayVideo(autoAddCoin, btnVideo, coinCount == kUsualVideoCoins ? CoinAward::WatchVideo : coinCount));
+    StartRoutine(
+        PlayVideo(autoAddCoin, btnVideo, coinCount == kUsualVideoCoins ? CoinAward::WatchVideo : coinCount));
 }
 
 Routine AndroidSDKManager::PlayVideo(bool autoAddCoin, Ref<Button> btnVideo, int coinCount) {

@@ -2,7 +2,6 @@
 // the engine reports that.
 
 #include "engine/core/text.h"
-#include "shell/config/configure.h"
 #include "engine/core/time.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
@@ -11,6 +10,7 @@
 #include "host/purchases.h"
 #include "host/sdk_json.h"
 #include "host/wexley_event_manager.h"
+#include "shell/config/configure.h"
 #include "shell/config/price.h"
 #include "shell/events/messenger.h"
 #include "shell/panels/ui_manager.h"
@@ -28,7 +28,8 @@ constexpr int kAnswerQuit = 0;
 constexpr int kAnswerStay = 1;
 
 void RefreshLeaderboard() {
-    if (const auto panel = UIManager::Instance().GetPanelScript<UIRank>(UIType::Rank, false)) panel->RefreshRank();
+    if (const auto panel = UIManager::Instance().GetPanelScript<UIRank>(UIType::Rank, false))
+        panel->RefreshRank();
     Messenger::Broadcast(MessageEvents::UI_Refresh);
 }
 

@@ -45,7 +45,7 @@ void GrantInfiniteLife(int hours) {
     } else {
         InitScript::SetNoLifeLimit();
     }
-    Guarded("UI_Refresh", [] { Messenger::Broadcast(MessageEvents::UI_Refresh); });
+    Player::AnnounceChange();
 }
 
 Rewards Grant(const SKUConfigData& item) {

@@ -98,13 +98,15 @@ void OzmiraSatisticUtil::TrackMagicUse(std::string_view magic) {
 }
 
 void OzmiraSatisticUtil::TrackCoinUse(std::string_view magicBuy, int coinCount) {
-    Track("level_use_coin",
-          {{"u_coin_used", to_string(coinCount)}, {"u_props_name", std::string{magicBuy}}, {"u_props_added", "1"}});
+    Track("level_use_coin", {{"u_coin_used", to_string(coinCount)},
+                             {"u_props_name", std::string{magicBuy}},
+                             {"u_props_added", "1"}});
 }
 
 std::string OzmiraStatistic::ConvertToString(const StatisticsEvent& event) {
     std::string text;
-    for (const auto& [key, value] : event) text += fmt::format("{}{}={}", text.empty() ? "" : "\r\n", key, value);
+    for (const auto& [key, value] : event)
+        text += fmt::format("{}{}={}", text.empty() ? "" : "\r\n", key, value);
     return text;
 }
 

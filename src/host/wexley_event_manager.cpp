@@ -4,8 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
 #include "engine/core/per_game.h"
+#include "engine/core/text.h"
 #include "engine/storage/preferences.h"
 #include "host/android_sdk_manager.h"
 #include "host/host_app.h"
@@ -72,7 +72,8 @@ void WexleyEventManager::ReadMarkTable(std::string_view text) {
         const auto fields = Split(Trim(line), ",");
         if (fields.size() < 3) return ReportFault("{}: the row \"{}\" is too short", configPath, line);
 
-        const WexleyEventDataBase row{std::string{fields[1]}, fields[2] == "2" ? MarkType::Repeat : MarkType::Single};
+        const WexleyEventDataBase row{std::string{fields[1]},
+                                      fields[2] == "2" ? MarkType::Repeat : MarkType::Single};
         if (!eventList.emplace(fields[0], row).second) {
             return ReportFault("{}: \"{}\" is listed twice", configPath, fields[0]);
         }
@@ -90,7 +91,8 @@ void WexleyEventManager::SendEvent(std::string_view eventName) {
         if (Prefs().GetInt(mark) != 0) return;
         Prefs().SetInt(mark, 1);
     }
-    Log::Info("SendAdjustEvent:Name={0},ID={1},MarkType={2}", eventName, row.eventID, once ? "Single" : "Repeat");
+    Log::Info("SendAdjustEvent:Name={0},ID={1},MarkType={2}", eventName, row.eventID,
+              once ? "Single" : "Repeat");
     if (HostApp* host = AndroidSDKManager::Instance().BoundHost()) {
         Guarded("trackEvent", [&] { host->TrackAttribution(row.eventID); });
     }

@@ -21,7 +21,8 @@ void BuildSplashScene(Scene& scene) {
 
 void AddSplash(Catalog& catalog) {
     catalog.AddScene(kSplashScene, BuildSplashScene);
-    catalog.AddTemplate(GameDriver::PerformanceTestPrefab, [](SceneObject& root) { root.Add<PerformanceTest>(); });
+    catalog.AddTemplate(GameDriver::PerformanceTestPrefab,
+                        [](SceneObject& root) { root.Add<PerformanceTest>(); });
     catalog.AddTemplate(LoadingManager::kOverlayPath, [](SceneObject& root) { root.Add<UICanvasLoading>(); });
 }
 

@@ -18,16 +18,15 @@ using Configure::GameConfig::LifeMaxAmount;
 
 constexpr int kDailyRewardCycle = 7;
 
-/// A panel that fails to redraw must not cut short the grant that it is told of.
-void Refresh() {
+}  // namespace
+
+void GameDataManager::AnnounceChange() {
     Guarded("UI_Refresh", [] { Messenger::Broadcast(MessageEvents::UI_Refresh); });
 }
 
-}  // namespace
-
 void GameDataManager::SaveData() {
     if (useLocalSaveFile) WriteSaveFile();
-    Refresh();
+    AnnounceChange();
 }
 
 // Name and purse
@@ -40,7 +39,7 @@ void GameDataManager::SetUsername(std::string value) {
 void GameDataManager::SetCoinCount(int value) {
     gameData.coinCount = value;
     SaveData();
-    Refresh();
+    AnnounceChange();
 }
 
 void GameDataManager::SetRemoveAds(bool value) {
@@ -50,7 +49,7 @@ void GameDataManager::SetRemoveAds(bool value) {
 
 void GameDataManager::SetTotalPayMoney(float value) {
     gameData.totalPayMoney = value;
-    Refresh();
+    AnnounceChange();
     SaveData();
 }
 
@@ -99,14 +98,14 @@ int GameDataManager::GetBoosterItemAmount(BoosterType type) const {
 
 void GameDataManager::SetLevelProgress(int value) {
     gameData.levelProgress = value;
-    Refresh();
+    AnnounceChange();
     SaveData();
 }
 
 void GameDataManager::SetLevelStarList(std::vector<int> value) {
     gameData.levelStarList = std::move(value);
     SaveData();
-    Refresh();
+    AnnounceChange();
 }
 
 int GameDataManager::GetLevelStar(int level) const {
@@ -122,7 +121,7 @@ int GameDataManager::GetCurrentStarCount() const {
 void GameDataManager::SetLifeAmount(int value) {
     gameData.lifeAmount = value;
     SaveData();
-    Refresh();
+    AnnounceChange();
 }
 
 bool GameDataManager::IsLifeMax() const {
@@ -136,7 +135,7 @@ LocalTime GameDataManager::LastLifeDownTime() const {
 void GameDataManager::SetLastLifeDownTime(LocalTime value) {
     gameData.lastLifeDownTime = value;
     SaveData();
-    Refresh();
+    AnnounceChange();
 }
 
 void GameDataManager::LifeDown() {
@@ -150,8 +149,7 @@ void GameDataManager::LifeUp(bool isAutoUp) {
     if (isAutoUp && LifeAmount() < LifeMaxAmount - 1) {
         SetLastLifeDownTime(LastLifeDownTime() + std::chrono::seconds{LifeRecoveryTime});
     }
-    // The refresh above may have given further lives that were due.
-    if (!IsLifeMax()) SetLifeAmount(LifeAmount() + 1);
+    SetLifeAmount(LifeAmount() + 1);
 }
 
 void GameDataManager::LifeFull() {
@@ -161,7 +159,7 @@ void GameDataManager::LifeFull() {
 void GameDataManager::SetLivesData(std::vector<LivesData> value) {
     gameData.livesData = std::move(value);
     SaveData();
-    Refresh();
+    AnnounceChange();
 }
 
 void GameDataManager::SetTeamLivesData(std::vector<TeamLivesData> value) {
@@ -174,13 +172,13 @@ void GameDataManager::SetTeamLivesData(std::vector<TeamLivesData> value) {
 void GameDataManager::SetDailyRewardDays(int value) {
     gameData.dailyRewardDays = value > kDailyRewardCycle ? 1 : value;
     SaveData();
-    Refresh();
+    AnnounceChange();
 }
 
 void GameDataManager::SetLastDailyRewardDate(LocalTime value) {
     gameData.lastDailyRewardDate = std::chrono::floor<std::chrono::days>(value);
     SaveData();
-    Refresh();
+    AnnounceChange();
 }
 
 void GameDataManager::PlayerStarTaskClaim() {

@@ -39,6 +39,8 @@ public:
     static std::string SaveFile();
     /// A failed write is a fault; the record keeps its values and the next save tries again.
     void SaveData();
+    /// Broadcasts "UI_Refresh". A listener that fails is a fault, and does not cut short a grant under way.
+    static void AnnounceChange();
 
     // Name and purse
 

@@ -28,7 +28,8 @@ struct Progress {
 };
 
 bool IsPreloaded(std::string_view line) {
-    return std::ranges::any_of(kPrefixes, [line](std::string_view prefix) { return line.starts_with(prefix); });
+    return std::ranges::any_of(kPrefixes,
+                               [line](std::string_view prefix) { return line.starts_with(prefix); });
 }
 
 std::string_view ExtensionOf(std::string_view line) {
@@ -42,7 +43,8 @@ void Request(std::string_view line, const std::shared_ptr<Progress>& progress) {
         ReportFault("cannot preload \"{}\"", name);
         progress->CountOne();
     };
-    const auto listener = std::make_shared<LoadListener>([progress](const Asset&) { progress->CountOne(); }, failed);
+    const auto listener =
+        std::make_shared<LoadListener>([progress](const Asset&) { progress->CountOne(); }, failed);
     ResMgr::GetInstance().LoadAsset(name, listener, Util::GetAssetType(ExtensionOf(line)));
 }
 
@@ -57,7 +59,8 @@ void ReadFileByResFileList(std::string_view list, std::function<void()> onComple
     if (lines.empty()) return onComplete();
 
     // The total stands before the first request, which a cached asset answers at once.
-    const auto progress = std::make_shared<Progress>(Progress{static_cast<int>(lines.size()), std::move(onComplete)});
+    const auto progress =
+        std::make_shared<Progress>(Progress{static_cast<int>(lines.size()), std::move(onComplete)});
     for (const std::string_view line : lines) Request(line, progress);
 }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr float kBlinkSeconds = 1.5f;
 
 void Blink(Text& label) {
-    TweenValue(label, label.color.a, 0, kBlinkSeconds, [&label](float alpha) { label.color.a = Clamp01(alpha); })
+    TweenValue(label, label.color.a, 0, kBlinkSeconds,
+               [&label](float alpha) { label.color.a = Clamp01(alpha); })
         .SetEase(Ease::InOutBack)
         .SetLoops(Tween::kForever, LoopStyle::BackAndForth);
 }

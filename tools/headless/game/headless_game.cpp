@@ -35,7 +35,9 @@ Catalog CatalogWithStage() {
 }  // namespace
 
 HeadlessGame::HeadlessGame(GameOptions options)
-    : HeadlessRuntime(WithMixer(options.engine, mixer), CatalogWithStage()), start(options.start), flags(options.flags) {
+    : HeadlessRuntime(WithMixer(options.engine, mixer), CatalogWithStage()),
+      start(options.start),
+      flags(options.flags) {
     if (options.player) {
         GameData data = NewGameData();
         options.player(data);
@@ -48,7 +50,8 @@ void HeadlessGame::Boot() {
     AttachHost(host);
     if (flags) {
         // The first scene's own holder gives way to one that is already there.
-        Instantiate("GameDataManager", [this](SceneObject& root) { root.Add<GameDataManager>().UseFlags(*flags); });
+        Instantiate("GameDataManager",
+                    [this](SceneObject& root) { root.Add<GameDataManager>().UseFlags(*flags); });
     }
     LoadScene(kSplashScene);
     Step();
@@ -81,7 +84,8 @@ void HeadlessGame::LeaveFor(std::chrono::seconds time) {
 
 void HeadlessGame::RunUntilScene(std::string_view name, double seconds) {
     if (!RunUntil([name] { return CurrentSceneName() == name; }, seconds)) {
-        throw std::runtime_error(fmt::format("the scene is still \"{}\" and not \"{}\"", CurrentSceneName(), name));
+        throw std::runtime_error(
+            fmt::format("the scene is still \"{}\" and not \"{}\"", CurrentSceneName(), name));
     }
 }
 
