@@ -54,8 +54,8 @@ bool CanReach(SceneObject& object) {
 }
 
 void Click(HeadlessRuntime& runtime, SceneObject& object) {
-    ASSERT_TRUE(CanReach(object)) << "cannot click " << PathOf(object) << ": " << WhyUnreachable(object);
-    runtime.Tap(ScreenCenterOf(object));
+    if (CanReach(object)) return runtime.Tap(ScreenCenterOf(object));
+    ADD_FAILURE() << "cannot click " << PathOf(object) << ": " << WhyUnreachable(object);
 }
 
 void Click(HeadlessRuntime& runtime, const Component& component) {
