@@ -3,6 +3,12 @@
 #include "engine/render/index_reader.h"
 
 namespace engine {
+namespace {
+
+/// The font's blank is so narrow that outlines close it up.
+constexpr float kExtraWordSpace = 0.06f;
+
+}  // namespace
 
 FontMetrics::FontMetrics() {
     IndexReader table{"Fonts/metrics.index"};
@@ -18,6 +24,7 @@ FontMetrics::FontMetrics() {
             characters.insert({character(), {ems(), kind == "main"}});
         }
     }
+    characters[' '].advance += kExtraWordSpace;
 }
 
 FontMetrics::Character FontMetrics::Of(char32_t character) const {
