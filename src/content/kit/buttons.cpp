@@ -15,7 +15,7 @@ namespace {
 // Shares of a button's height.
 constexpr float kCaptionSize = 0.46f;
 constexpr float kSignSize = 0.6f;
-constexpr float kSideMargin = 0.22f;
+constexpr float kSideMargin = 0.26f;
 /// The face lies above the lip, so what stands on it is this far above the middle.
 constexpr float kFaceRise = 0.06f;
 
@@ -30,12 +30,13 @@ Box OnFace(float height, float left, float right) {
 Button& AddKey(Host parent, std::string name, const Box& box, std::string_view shape, Hue hue) {
     Image& face = AddPlate(parent, std::move(name), box, InHue(shape, hue));
     face.greyedSprite = Load<Sprite>(InHue(shape, Hue::Grey));
-    face.borderScale = box.size.y / kDrawnHeight;
+    face.borderScale = HeightOf(face) / kDrawnHeight;
     return MakeButton(face);
 }
 
-Button& WithSign(Button& button, const Box& box, std::string_view iconPath) {
-    AddIcon(button, "Icon", At(0, kFaceRise * box.size.y, kSignSize * box.size.y), iconPath);
+Button& WithSign(Button& button, std::string_view iconPath) {
+    const float height = HeightOf(button);
+    AddIcon(button, "Icon", At(0, kFaceRise * height, kSignSize * height), iconPath);
     return button;
 }
 
@@ -84,7 +85,7 @@ Button& AddButton(Host parent, std::string name, const Box& box, std::string_vie
 Button& AddTextButton(Host parent, std::string name, const Box& box, std::string_view caption, Hue hue,
                       std::string_view iconPath) {
     Button& button = AddKey(parent, std::move(name), box, "UI/button_", hue);
-    const float height = box.size.y;
+    const float height = HeightOf(button);
     const float margin = kSideMargin * height;
     const float icon = iconPath.empty() ? 0 : kSignSize * height;
     if (icon > 0)
@@ -97,13 +98,13 @@ Button& AddTextButton(Host parent, std::string name, const Box& box, std::string
 Button& AddPriceButton(Host parent, std::string name, const Box& box, std::string_view caption, int price,
                        Hue hue) {
     Button& button = AddKey(parent, std::move(name), box, "UI/button_", hue);
-    const float height = box.size.y;
+    const float height = HeightOf(button);
     const float margin = kSideMargin * height;
     const Lettering look = OnHue(kCaptionSize * height, hue);
 
     // Room for the coin and four digits.
     const float priceWidth = kSignSize * height + 2.4f * look.style.size;
-    const float priceStart = caption.empty() ? margin : box.size.x - margin - priceWidth;
+    const float priceStart = caption.empty() ? margin : button.face->GetRect().Size().x - margin - priceWidth;
     if (!caption.empty())
         AddLabel(button, "Text", OnFace(height, margin, margin + priceWidth), caption, look);
 
@@ -116,11 +117,11 @@ Button& AddPriceButton(Host parent, std::string name, const Box& box, std::strin
 }
 
 Button& AddRoundButton(Host parent, std::string name, const Box& box, std::string_view iconPath, Hue hue) {
-    return WithSign(AddKey(parent, std::move(name), box, "UI/round_", hue), box, iconPath);
+    return WithSign(AddKey(parent, std::move(name), box, "UI/round_", hue), iconPath);
 }
 
 Button& AddSquareButton(Host parent, std::string name, const Box& box, std::string_view iconPath, Hue hue) {
-    return WithSign(AddKey(parent, std::move(name), box, "UI/button_", hue), box, iconPath);
+    return WithSign(AddKey(parent, std::move(name), box, "UI/button_", hue), iconPath);
 }
 
 Button& AddSwitchButton(Host parent, std::string name, const Box& box, std::string_view subject) {

@@ -46,6 +46,10 @@ SceneObject& AddGroup(Host parent, std::string name, const Box& box) {
     return Place(parent->AddChild(std::move(name)), box);
 }
 
+float HeightOf(Host object) {
+    return RectTransform::Of(*object).Size().y;
+}
+
 SceneObject& MakeCanvas(SceneObject& object, int order) {
     RectTransform::Of(object);
     object.Add<Canvas>(order);

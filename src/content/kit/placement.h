@@ -53,6 +53,9 @@ SceneObject& Place(Host object, const Box& box);
 /// An empty rectangle that holds or marks things.
 SceneObject& AddGroup(Host parent, std::string name, const Box& box = Fill());
 
+/// An object's height as it stands, from which a widget takes the size of its parts.
+float HeightOf(Host object);
+
 /// Switches an element's object off and hands the element on: `Hidden(AddIcon(...))`.
 template <class T>
 T& Hidden(T& element) {

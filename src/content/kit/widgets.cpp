@@ -3,20 +3,29 @@
 #include "content/kit/buttons.h"
 
 namespace Korvane::Vardelle::Kit {
+namespace {
+
+// These sprites have round ends, which are scaled with the widget so that they stay round.
+constexpr float kDrawnBadgeHeight = 32;
+constexpr float kDrawnPillHeight = 36;
+constexpr float kDrawnTrackHeight = 24;
+
+}  // namespace
 
 Image& AddBadge(Host parent, std::string name, const Box& box, std::string_view spritePath) {
     Image& badge = AddPlate(parent, std::move(name), box, spritePath);
-    badge.borderScale = box.size.y / 32;
-    AddLabel(badge, "Text", Fill({5, 0, 5, 0.15f * box.size.y}), "0", Outlined(0.55f * box.size.y));
+    const float height = HeightOf(badge);
+    badge.borderScale = height / kDrawnBadgeHeight;
+    AddLabel(badge, "Text", Fill({5, 0, 5, 0.15f * height}), "0", Outlined(0.52f * height));
     return badge;
 }
 
 Image& AddCounter(Host parent, std::string name, const Box& box, std::string_view iconPath,
                   std::string plusButtonName) {
-    const float height = box.size.y;
     const bool hasPlus = !plusButtonName.empty();
     Image& pill = AddPlate(parent, std::move(name), box, "UI/pill");
-    pill.borderScale = height / 36;
+    const float height = HeightOf(pill);
+    pill.borderScale = height / kDrawnPillHeight;
     AddIcon(pill, "Icon", At(Anchor::kLeft, 0.35f * height, 0, 1.3f * height), iconPath);
     AddLabel(pill, "Text", Fill({height, 0, (hasPlus ? 1 : 0.3f) * height, 0}), "0",
              Ink(0.62f * height, kWhite));
@@ -28,8 +37,8 @@ Image& AddCounter(Host parent, std::string name, const Box& box, std::string_vie
 }
 
 Slider& AddProgressBar(Host parent, std::string name, const Box& box, std::string_view fillPath) {
-    const float scale = box.size.y / 24;
     Image& track = AddPlate(parent, std::move(name), box, "UI/track");
+    const float scale = HeightOf(track) / kDrawnTrackHeight;
     Image& fill = AddPlate(track, "Fill", Fill(4 * scale), fillPath);
     track.borderScale = fill.borderScale = scale;
     fill.fill = Image::Fill::Bar;
@@ -55,7 +64,7 @@ InputField& AddInputField(Host parent, std::string name, const Box& box, std::st
     Image& plate = AddPlate(parent, std::move(name), box, "UI/input");
     plate.takesPointer = true;
     const Box line = Fill({16, 4, 16, 4});
-    const float size = box.size.y / 2;
+    const float size = HeightOf(plate) / 2;
 
     InputField& field = plate.Object().Add<InputField>();
     field.placeholder =
