@@ -5,6 +5,7 @@ namespace Korvane::Vardelle {
 Catalog MakeCatalog() {
     Catalog catalog;
     AddSplash(catalog);
+    AddCreatures(catalog);
     AddSkeletons(catalog);
     return catalog;
 }

@@ -10,6 +10,7 @@ Catalog MakeCatalog();
 
 // Each family of content adds itself.
 void AddSplash(Catalog& catalog);
+void AddCreatures(Catalog& catalog);
 void AddSkeletons(Catalog& catalog);
 
 }  // namespace Korvane::Vardelle
