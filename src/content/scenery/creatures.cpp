@@ -15,11 +15,16 @@ namespace {
 /// By episode.
 std::vector<Shared<SkeletonData>> Creatures() {
     const Figure figures[kEpisodeCount] = {
-        {"butterflyfish", {{"tail", {-50, 0}, 14, 3}, {"body"}, {"fin", {-6, 18}, 20, 3}, {"eyes", {32, -10}}}},
+        {"butterflyfish",
+         {{"tail", {-50, 0}, 14, 3}, {"body"}, {"fin", {-6, 18}, 20, 3}, {"eyes", {32, -10}}}},
         {"seahorse", {{"tail", {-6, 44}, 10}, {"fin", {-26, 10}, 12, 6}, {"body"}, {"eyes", {12, -58}}}},
         {"puffer", {{"tail", {-58, 4}, 14, 3}, {"body"}, {"fin", {-24, 16}, 22, 5}, {"eyes", {24, -14}}}},
         {"octopus",
-         {{"left_arm", {-30, 26}, 15}, {"right_arm", {30, 26}, -15}, {"legs", {0, 30}, 7}, {"body"}, {"eyes", {6, -8}}}},
+         {{"left_arm", {-30, 26}, 15},
+          {"right_arm", {30, 26}, -15},
+          {"legs", {0, 30}, 7},
+          {"body"},
+          {"eyes", {6, -8}}}},
         {"turtle",
          {{"hind_flipper", {-54, 24}, 12},
           {"far_flipper", {30, 24}, -20},
@@ -34,9 +39,17 @@ std::vector<Shared<SkeletonData>> Creatures() {
           {"body"},
           {"eyes", {0, -46}}}},
         {"angler",
-         {{"tail", {-58, 6}, 13, 2}, {"lamp", {14, -50}, 8}, {"body"}, {"fin", {-26, 20}, 20, 3}, {"eyes", {26, -18}}}},
+         {{"tail", {-58, 6}, 13, 2},
+          {"lamp", {14, -50}, 8},
+          {"body"},
+          {"fin", {-26, 20}, 20, 3},
+          {"eyes", {26, -18}}}},
         {"manta",
-         {{"tail", {0, 40}, 14}, {"left_wing", {-30, 0}, 16}, {"right_wing", {30, 0}, -16}, {"body"}, {"eyes", {2, -12}}}},
+         {{"tail", {0, 40}, 14},
+          {"left_wing", {-30, 0}, 16},
+          {"right_wing", {30, 0}, -16},
+          {"body"},
+          {"eyes", {2, -12}}}},
     };
     std::vector<SkeletonData> creatures;
     for (const Figure& figure : figures) creatures.push_back(figure.MakeSkeleton());

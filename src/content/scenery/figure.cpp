@@ -31,12 +31,14 @@ Clip Figure::Swim(float seconds, int bobs, float vigour) const {
         if (part.swing == 0) continue;
         clip.tracks.push_back(
             {.target = part.name,
-             .angle = Wave({.amplitude = part.swing * vigour, .length = seconds, .cycles = bobs * part.beats})});
+             .angle =
+                 Wave({.amplitude = part.swing * vigour, .length = seconds, .cycles = bobs * part.beats})});
     }
     if (seconds > kBlinkAt + kBlinkSeconds) {
         clip.tracks.push_back(
             {.target = "eyes",
-             .scaleY = Smooth({{kBlinkAt, 1}, {kBlinkAt + kBlinkSeconds / 2, 0.08f}, {kBlinkAt + kBlinkSeconds, 1}})});
+             .scaleY = Smooth(
+                 {{kBlinkAt, 1}, {kBlinkAt + kBlinkSeconds / 2, 0.08f}, {kBlinkAt + kBlinkSeconds, 1}})});
     }
     return clip;
 }

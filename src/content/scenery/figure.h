@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/skeleton_data.h"
 #include "engine/anim/shared.h"
+#include "engine/anim/skeleton_data.h"
 #include "shell/prelude.h"
 
 namespace engine {
@@ -31,7 +31,8 @@ struct Figure {
     /// A loop of `bobs` rises and falls in `seconds`, with one blink if it is long enough.
     Clip Swim(float seconds, int bobs, float vigour = 1) const;
 
-    /// With the animations that all creatures have: "idle", and "animation1", in which it swims in from the left.
+    /// With the animations that all creatures have: "idle", and "animation1", in which it swims in from the
+    /// left.
     SkeletonData MakeSkeleton() const;
 
     /// The name of its sheet.

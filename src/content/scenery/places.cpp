@@ -40,7 +40,8 @@ const Sprite* Place::Layer(std::string_view layer) const {
 
 std::vector<const Sprite*> EpisodeBackdrops() {
     std::vector<const Sprite*> backdrops;
-    for (int episode = 0; episode < kEpisodeCount; ++episode) backdrops.push_back(kPlaces[episode].Layer(kBackdrop));
+    for (int episode = 0; episode < kEpisodeCount; ++episode)
+        backdrops.push_back(kPlaces[episode].Layer(kBackdrop));
     return backdrops;
 }
 

@@ -14,7 +14,8 @@
 namespace Korvane::Vardelle {
 namespace {
 
-// All lengths are those of the stage in assets/art/scenery/places/stage.svg, but from its centre and with Y up.
+// All lengths are those of the stage in assets/art/scenery/places/stage.svg, but from its centre and with Y
+// up.
 constexpr Vec2 kStage{1920, 800};
 constexpr float kTop = kStage.y / 2;
 constexpr Vec2 kLandmark{0, -40};
@@ -26,7 +27,8 @@ constexpr float kNarrowestFrame = 215, kWidestFrame = 350;
 struct Planting {
     float out, ground, scale;
 };
-constexpr Planting kPlants[] = {{250, -290, 0.75f}, {-14, -340, 1}, {24, -350, 0.7f}, {345, -400, 1.3f}, {560, -360, 1}};
+constexpr Planting kPlants[] = {
+    {250, -290, 0.75f}, {-14, -340, 1}, {24, -350, 0.7f}, {345, -400, 1.3f}, {560, -360, 1}};
 constexpr Planting kClumps[] = {{-44, -365, 1}, {320, -410, 1.2f}, {560, -380, 0.9f}};
 /// How far a clump's picture reaches below the ground on which it stands.
 constexpr float kClumpFoot = 20;
@@ -101,7 +103,8 @@ private:
             bool left = side < 0;
             for (const Planting& at : kClumps) {
                 const Sprite* clump = left ? leftClump : rightClump;
-                const Vec2 center{side * (frame + at.out), at.ground + (clump->size.y / 2 - kClumpFoot) * at.scale};
+                const Vec2 center{side * (frame + at.out),
+                                  at.ground + (clump->size.y / 2 - kClumpFoot) * at.scale};
                 list.Add(clump, Rect::Around(center, clump->size * at.scale), tint);
                 left = !left;
             }
@@ -114,7 +117,8 @@ private:
         const auto corner = [&](float across, int row) {
             const float up = static_cast<float>(row) / kPlantSegments;
             const float shift = kSway * up * Swing(kSwaySeconds, root.x / 170 - up * 0.6f);
-            return Vertex{root + Vec2{(across - 0.5f) * size.x + shift, up * size.y}, plant->Uv({across, up}), tint};
+            return Vertex{root + Vec2{(across - 0.5f) * size.x + shift, up * size.y}, plant->Uv({across, up}),
+                          tint};
         };
         for (int row = 0; row < kPlantSegments; ++row) {
             const Vertex segment[] = {corner(0, row), corner(1, row), corner(1, row + 1), corner(0, row + 1)};
@@ -130,8 +134,8 @@ private:
             const Vec2 top{x, kTop};
             const Vec2 foot{x * 1.7f + 30 * Swing(kShaftSeconds * 1.6f, phase), kTop - kShaftLength};
             const float strength = 0.6f + 0.4f * Swing(kShaftSeconds, phase);
-            list.Add(shaft, {foot - kHalf, foot + kHalf, top + kHalf, top - kHalf},
-                     place->light * tint * kWhite.WithAlpha(strength));
+            list.AddQuad(shaft, {foot - kHalf, foot + kHalf, top + kHalf, top - kHalf},
+                         place->light * tint * kWhite.WithAlpha(strength));
         }
         list.SetBlend(Blend::Normal);
     }

@@ -25,7 +25,8 @@ Clip WaveFin(float start) {
                                {at(0.67f), kRaised - 20},
                                {at(0.9f), 0}}),
               .scale = Smooth({{at(0), 1}, {at(0.15f), 1.25f}, {at(0.67f), 1.25f}, {at(0.9f), 1}})},
-             {.target = "mouth", .scale = Smooth({{at(0), 1}, {at(0.15f), 1.25f}, {at(0.67f), 1.25f}, {at(0.9f), 1}})},
+             {.target = "mouth",
+              .scale = Smooth({{at(0), 1}, {at(0.15f), 1.25f}, {at(0.67f), 1.25f}, {at(0.9f), 1}})},
              {.target = "body", .angle = Smooth({{at(0), 0}, {at(0.2f), 7}, {at(0.67f), 7}, {at(1), 0}})}}};
 }
 
@@ -66,11 +67,12 @@ SkeletonData Tibo() {
                        {.name = "sad_brows", .joint = {36, -40}, .hidden = true},
                        {.name = "sad_mouth", .joint = {42, 28}, .hidden = true}}};
     SkeletonData data = tibo.MakeSkeleton();
-    data.animations.insert(data.animations.end(), {{"happy", Happy(tibo)},
-                                                   {"sad", Sad(tibo)},
-                                                   {"wave", Together(tibo.Swim(kWaveSeconds, 1), WaveFin(0))},
-                                                   {"move", tibo.Swim(0.6f, 1, 1.7f)},
-                                                   {"animation2", Together(tibo.Swim(7.5f, 3), WaveFin(0.2f))}});
+    data.animations.insert(data.animations.end(),
+                           {{"happy", Happy(tibo)},
+                            {"sad", Sad(tibo)},
+                            {"wave", Together(tibo.Swim(kWaveSeconds, 1), WaveFin(0))},
+                            {"move", tibo.Swim(0.6f, 1, 1.7f)},
+                            {"animation2", Together(tibo.Swim(7.5f, 3), WaveFin(0.2f))}});
     return data;
 }
 
