@@ -4,6 +4,7 @@
 
 #include "engine/anim/plane.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -63,7 +64,9 @@ void ClipTargets::Bind(SceneObject& root, const Clip& clip) {
         const Ref<SceneObject> object = track.target.empty() ? Ref{root} : root.Find(track.target);
         if (!object) continue;
         const auto known = std::ranges::find(targets, object, &Target::object);
-        (known != targets.end() ? *known : targets.emplace_back(object)).Take(track);
+        Target& target = known != targets.end() ? *known : targets.emplace_back(object);
+        if (target.track) ReportFault("A clip has two tracks for \"{}\"", object->Name());
+        target.Take(track);
     }
 }
 
