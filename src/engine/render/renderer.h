@@ -8,6 +8,7 @@
 namespace engine {
 
 class DrawList;
+enum class RenderLayer;
 
 /// The second key of the drawing order, back to front.
 enum class SortingLayer { Default, UI };
@@ -16,6 +17,18 @@ enum class SortingLayer { Default, UI };
 /// layer, then sorting layer, order, depth (far first) and place in the hierarchy.
 class Renderer : public Component {
 public:
+    /// The drawing order, but for the place in the hierarchy.
+    struct SortKey {
+        RenderLayer renderLayer;
+        SortingLayer sortingLayer;
+        int order;
+        float nearness;
+
+        auto operator<=>(const SortKey&) const = default;
+    };
+
+    SortKey GetSortKey() const;
+
     /// Adds its triangles. The list comes set to the object's transform and to `material`, with no clip.
     /// With no screen this is never called, so the game must not depend on it, nor change the scene in it.
     virtual void Draw(DrawList& list) = 0;

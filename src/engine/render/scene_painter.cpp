@@ -76,9 +76,7 @@ void ScenePainter::Gather(const std::vector<SceneObject*>& objects) {
         for (const auto& component : object->Components()) {
             auto* renderer = dynamic_cast<Renderer*>(component.get());
             if (!renderer || !renderer->IsRunning()) continue;
-            entries.push_back(
-                {{object->Layer(), renderer->sortingLayer, renderer->sortingOrder, -object->Position().z},
-                 renderer});
+            entries.push_back({renderer->GetSortKey(), renderer});
         }
         Gather(object->ChildrenView());
     }

@@ -21,14 +21,7 @@ public:
 
 private:
     struct Entry {
-        struct Key {
-            RenderLayer layer;
-            SortingLayer sortingLayer;
-            int order;
-            float nearness;
-
-            auto operator<=>(const Key&) const = default;
-        } key;
+        Renderer::SortKey key;
         Renderer* renderer;
     };
 

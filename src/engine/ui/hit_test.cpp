@@ -1,6 +1,7 @@
 #include "engine/ui/hit_test.h"
 
-#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -23,7 +24,7 @@ auto DrawingKey(const Canvas& canvas) {
     for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
         path.insert(path.begin(), above->SiblingIndex());
     }
-    return std::tuple{object.Layer(), canvas.sortingLayer, canvas.sortingOrder, -object.Position().z, path};
+    return std::pair{canvas.GetSortKey(), path};
 }
 
 /// Whether the groups and clips around `object`, which `canvas` draws, let the pointer reach it.

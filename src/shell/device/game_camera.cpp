@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/ui/canvas.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -25,6 +26,7 @@ void GameCamera::UpdateOrtho() {
     fittedTo = Display::Size();
     const Vec2 screen{fittedTo};
     Object().Get<Camera>()->orthographicSize = SizeFor(screen.x / screen.y);
+    Canvas::FitAll();
 }
 
 void GameCamera::Update() {
