@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/sdl/mesa_leaks.h"
 #include "engine/sdl/surface.h"
 
 namespace engine::sdl {
@@ -58,7 +59,9 @@ SdlScreen::SdlScreen(const std::string& drivers, const char* title, Vec2i window
                      "cannot open a window")),
       renderer(
           Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
-                  "cannot draw with OpenGL")) {}
+                  "cannot draw with OpenGL")) {
+    OverlookMesaLeaks();
+}
 
 Bitmap SdlScreen::Decode(const std::string& file) const {
     return ToImage(*LoadSurface(file));
