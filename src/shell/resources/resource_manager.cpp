@@ -5,21 +5,18 @@
 #include "engine/scene/scene.h"
 
 namespace Korvane::Vardelle::ResourceManager {
-namespace {
 
-const Sprite* SpriteAt(std::string_view path) {
+const Sprite* LoadSprite(std::string_view path) {
     const auto* source = TryLoad<Template>(path);
     const auto* sprite = TryLoad<Sprite>(source && !source->spritePath.empty() ? source->spritePath : path);
     if (!sprite) ReportFault("path is null: {}", path);
     return sprite;
 }
 
-}  // namespace
-
 Ref<SceneObject> CreateSprite(std::string_view path, Ref<SceneObject> parent, int order, SortingLayer layer) {
     const auto build = [&](SceneObject& root) {
         auto& renderer = root.Add<SpriteRenderer>();
-        renderer.sprite = SpriteAt(path);
+        renderer.sprite = LoadSprite(path);
         renderer.sortingLayer = layer;
         renderer.sortingOrder = order;
     };
