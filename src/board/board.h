@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -25,6 +26,7 @@ class EliminateManager;
 class FiveLayerBombSymbol;
 class Item;
 class ItemDestroyData;
+class Jelly;
 class Lock;
 class Node;
 class Oil;
@@ -225,7 +227,6 @@ public:
 
     void ResetHintProcessTimer();
     void StopHintAnimation();
-    void StopHintAnim();
     /// After a tutorial: checks in a while that a move is left, and shuffles if not.
     void Hint();
 
@@ -300,10 +301,11 @@ public:
 
     bool IsTargetsComplete() const;
     bool CollectCollectable();
-    bool CanBeCollect(const Item& item) const;
-    void CollectItem(Item& item);
+    void CollectJelly(const Jelly& jelly);
     void CollectLock(const Lock& lockScript);
     void CollectOil(const Oil& oil);
+    bool CanBeCollect(const Item& item) const;
+    void CollectItem(Item& item);
     void AddItemDestroyData(const BaseItemData& itemData);
     void AddScore(int addAmount);
     void OnMagicChargeComplete();
@@ -358,7 +360,7 @@ private:
     float swapLockTimer = 0;
     float inButterflyCombineDestroyTimer = 0;
     float idleBigCrossTimer = 0;
-    OrderedMap<Ref<Item>, float> destroyingItemTimeResetDict;
+    std::map<Ref<Item>, float> destroyingItemTimeResetDict;
 
     // Refill
     float genearteNewItemTimer = 0;

@@ -4,6 +4,7 @@ namespace Korvane::Vardelle {
 
 Catalog MakeCatalog() {
     Catalog catalog;
+    AddBoard(catalog);
     AddSplash(catalog);
     AddCreatures(catalog);
     AddSkeletons(catalog);

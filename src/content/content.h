@@ -9,6 +9,7 @@ namespace Korvane::Vardelle {
 Catalog MakeCatalog();
 
 // Each family of content adds itself.
+void AddBoard(Catalog& catalog);
 void AddSplash(Catalog& catalog);
 void AddCreatures(Catalog& catalog);
 void AddSkeletons(Catalog& catalog);

@@ -24,6 +24,7 @@ void InputState::BeginFrame() {
             case InputEvent::Type::PointerMove: pointer = event.position; break;
             case InputEvent::Type::PointerDown:
                 pointer = event.position;
+                control = event.control;
                 pressed = !std::exchange(held, true);
                 break;
             case InputEvent::Type::PointerUp:

@@ -21,6 +21,8 @@ struct InputEvent {
     Key key = Key::None;
     /// UTF-8.
     std::string text;
+    /// For `PointerDown`: a Control key was held.
+    bool control = false;
 };
 
 /// What the player is doing in this frame. A frame shows at most one change of the pointer's button,
@@ -32,6 +34,8 @@ public:
     bool PointerHeld() const { return held; }
     bool PointerPressed() const { return pressed; }
     bool PointerReleased() const { return released; }
+    /// Whether a Control key was held at the last press.
+    bool ControlHeld() const { return control; }
     Vec2 Wheel() const { return wheel; }
 
     bool KeyPressed(Key key) const;
@@ -49,6 +53,7 @@ private:
     bool held = false;
     bool pressed = false;
     bool released = false;
+    bool control = false;
 };
 
 /// The running game's input.

@@ -3,28 +3,31 @@
 #include "level/model/layer_types.h"
 #include "shell/prelude.h"
 
+// The marks on the objects that lie under and over pieces. The cell and the piece hold their rules.
 namespace Korvane::Vardelle {
 
-// What lies in a cell besides its piece. The cell and the piece deal the blows; these keep the count.
-
+/// Lies under a piece, and goes when pieces are destroyed on it.
 class Jelly final : public Component {
 public:
     JellyType type = JellyType::None;
 };
 
+/// Holds its cell's piece in place, and takes the blows meant for it.
 class Lock final : public Component {
 public:
     LockType type = LockType::None;
 };
 
+/// Like a lock, but it also goes when a piece beside it is destroyed.
 class Oil final : public Component {
 public:
     OilType type = OilType::None;
 };
 
+/// The carpet, which spreads from cell to cell and then stays.
 class Footcloth final : public Component {};
 
-/// The oil that rides on a piece. It stays upright while the piece turns.
+/// Oil that rides on a piece and falls with it.
 class MovableOil final : public Component {
 public:
     int layerNumber = 0;

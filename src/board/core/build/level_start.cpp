@@ -1,0 +1,109 @@
+// From a loaded level to a board that takes moves.
+
+#include <algorithm>
+
+#include "board/board.h"
+#include "board/core/build/board_builder.h"
+#include "board/core/flow/game_flow_controller.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "fx/audio/audio_manager.h"
+#include "fx/skeletons/sprite_spine_manager.h"
+#include "level/model/level_data.h"
+#include "pieces/tuning/eliminate_manager.h"
+#include "shell/player/game_data_manager.h"
+#include "shell/resources/res_mgr.h"
+#include "ui_level/bars/ui_popup_target.h"
+#include "ui_level/bars/ui_target.h"
+#include "ui_level/tutorial/ui_newbie_help.h"
+#include "ui_meta/chapters/small_level_page.h"
+#include "ui_meta/tasks/item_destroy_data.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+constexpr std::array kLevelTracks{1, 3};
+constexpr float kStartDelay = 1.5f;
+constexpr float kTutorialDelay = 2.6f;
+constexpr float kPauseAfterPreLevelItems = 0.2f;
+constexpr int kPreLevelRainbow = 2;
+
+void ShowBackground(const Board& board) {
+    if (board.texturesBG.empty()) return;
+    const int last = static_cast<int>(board.texturesBG.size()) - 1;
+    Instantiate("Scenery", board.texturesBG[std::clamp(SmallLevelPage::BigLevelIndex(), 0, last)], board.rawImgBG);
+}
+
+void GenerateBoard(Board& board) {
+    using namespace BoardBuilder;
+    GenerateNodeLayer(board);
+    GenerateTileLayer(board);
+    GenerateBar(board);
+    GenerateJellyLayer(board);
+    GenerateFootclothLayer(board);
+    GenerateRoadLayer(board);
+    GenerateBearLayer(board);
+    GenerateItemLayer(board);
+    GenerateOilLayer(board);
+    GenerateLockLayer(board);
+    InitBlocks(board);
+    GenerateCoveringLayer(board);
+    GenerateMapExitSprite(board);
+    InitFromToData(board);
+    GenerateNoMatches(board);
+}
+
+/// A tutorial shows only on the player's newest level, and only when its card exists.
+bool HasTutorial(const LevelData& level) {
+    if (!level.hasHelp || level.level != GameDataManager::Instance().LevelProgress()) return false;
+    const std::string card = "Textures/help/" + level.helpImage.substr(0, level.helpImage.find('.'));
+    return ResMgr::GetInstance().LoadAssetSync(card, AssetType::Any) != nullptr;
+}
+
+}  // namespace
+
+void Board::OnEnterReadying() {
+    AudioManager::Instance().PlayBGMGame(LookRandom().Pick(kLevelTracks));
+    ShowBackground(*this);
+
+    timeMode = level->timeMode;
+    SetMoveLeft(level->moves);
+    SetTimeLeft(level->timeTotal);
+    MagicChargeNeed = level->magicChargePoint;
+    targetScore = level->TargetScore;
+    itemDestroyData = std::make_shared<ItemDestroyData>();
+
+    SpriteSpineManager::Instance().InitializePool();
+    GenerateBoard(*this);
+    targetUI->Init();
+    eliminate = CreateObject("eliminate").Add<EliminateManager>();
+
+    if (timeMode) CallRepeating(1, 1, &Board::TimeModeTimer);
+    inNewbieHelp = HasTutorial(*level);
+    if (inNewbieHelp) CallAfter(kTutorialDelay, &Board::StartNewbieHelp);
+    CallAfter(kStartDelay, &Board::StartGame);
+    popupTargetUI->Show();
+}
+
+void Board::StartGame() {
+    StartRoutine(StartGameCoroutine());
+}
+
+Routine Board::StartGameCoroutine() {
+    const std::vector<int> chosen = GameDataManager::Instance().tempData.magicSelectList;
+    for (const int kind : chosen) {
+        for (int count = kind == kPreLevelRainbow ? 1 : 2; count > 0; --count) {
+            ChangeToBeforeItem(GetItemCanBeChangeToBefore(), kind);
+        }
+    }
+    if (!chosen.empty()) co_await WaitSeconds{kPauseAfterPreLevelItems};
+    GameFlowController::FlowTransition(FlowState::Idle);
+}
+
+void Board::StartNewbieHelp() {
+    newbieHelpShown = true;
+    newbieHelpUI->Show();
+}
+
+}  // namespace Korvane::Vardelle

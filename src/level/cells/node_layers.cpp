@@ -1,0 +1,112 @@
+// Jelly, locks and oil taking blows, and carpet spreading.
+
+#include <fmt/core.h>
+
+#include "board/board.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "fx/audio/audio_manager.h"
+#include "fx/effects/particle_manager.h"
+#include "level/cells/node.h"
+#include "level/model/level_data.h"
+#include "pieces/item.h"
+#include "pieces/layers/cell_layers.h"
+#include "shell/config/configure.h"
+#include "ui_level/bars/ui_target.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+constexpr float kEffectSeconds = 3;
+constexpr float kPieceRecovery = 0.25f;
+
+/// Gives a layer the picture of another layer's template.
+void ShowAs(const Component& layer, std::string_view templatePath) {
+    const Template* source = Load<Template>(templatePath);
+    if (source) layer.Object().Get<SpriteRenderer>()->sprite = Load<Sprite>(source->spritePath);
+}
+
+bool LetsBlowsThroughToJelly(const Item& item) {
+    return item.IsFruit() || item.IsButterfly() || item.type == ItemType::Coconut1Layer;
+}
+
+void ShieldPiece(const Node& node, std::string_view sound, std::string_view effect) {
+    AudioManager::Instance().PlaySound(sound);
+    ParticleManager::Instance().SpawnParticle(effect, node.Object().Position(), nullptr, kEffectSeconds);
+    if (node.item) node.item->ResetDestroyingDelay(kPieceRecovery);
+}
+
+void SpreadAlong(const Board& board, CellCoord start, CellCoord axis) {
+    for (const int side : {-1, 1}) {
+        bool carried = false;
+        for (Ref<Node> node = board.GetNode(start.row, start.column); node;
+             node = node->Neighbor(axis.row * side, axis.column * side)) {
+            if (carried) node->FootclothSpread();
+            carried |= node->footcloth != nullptr;
+        }
+    }
+}
+
+}  // namespace
+
+void Node::JellyExplode() {
+    if (!jelly || (item && !LetsBlowsThroughToJelly(*item))) return;
+    if (jelly->type == JellyType::Jelly2) {
+        jelly->type = JellyType::Jelly1;
+        return ShowAs(*jelly, Configure::Jelly1);
+    }
+    Destroy(jelly->Object());
+    board->CollectJelly(*std::exchange(jelly, nullptr));
+}
+
+void Node::LockExplode() {
+    ShieldPiece(*this, Configure::SoundClearLock,
+                fmt::format("{}{}", Configure::FX_Explosion_LockPrefix, static_cast<int>(lockScript->type)));
+    if (lockScript->type == LockType::Lock2) {
+        lockScript->type = LockType::Lock1;
+        return ShowAs(*lockScript, Configure::Lock1);
+    }
+    Destroy(lockScript->Object());
+    board->CollectLock(*std::exchange(lockScript, nullptr));
+}
+
+void Node::OilExplode() {
+    const bool thick = oil->type == OilType::Oil2;
+    ShieldPiece(*this, thick ? Configure::SoundClearOil2 : Configure::SoundClearOil,
+                Configure::FX_Explosion_OilePrefix);
+    if (thick) {
+        oil->type = OilType::Oil1;
+        return ShowAs(*oil, Configure::Oil1);
+    }
+    Destroy(oil->Object());
+    board->CollectOil(*std::exchange(oil, nullptr));
+}
+
+void Node::FootclothSpread() {
+    if (!CanStoreItem() || footcloth || lockScript || oil || jelly) return;
+    if (item && (item->IsStone() || item->IsHardStone())) return;
+    GameTarget* target = board->Level().FindTarget(GameTargetType::Footcloth);
+    if (!target) return;
+
+    footcloth = Instantiate(Configure::FootclothPrefab, Object())->Get<Footcloth>();
+    if (target->amount > 0) --target->amount;
+    board->targetUI->UpdateTargetAmount();
+}
+
+void Node::FootclothSpreadByRow(int row, int column) const {
+    SpreadAlong(*board, {row, column}, {0, 1});
+}
+
+void Node::FootclothSpreadByColumn(int row, int column) const {
+    SpreadAlong(*board, {row, column}, {1, 0});
+}
+
+void Node::FootclothSpreadByBomb(int row, int column, int range) const {
+    const Ref<Node> source = board->GetNode(row, column);
+    if (!source || !source->footcloth) return;
+    for (const Ref<Node>& node : board->GetDiamondNodes(*this, range)) node->FootclothSpread();
+}
+
+}  // namespace Korvane::Vardelle

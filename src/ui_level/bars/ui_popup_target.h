@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/prelude.h"
+
+namespace Korvane::Vardelle {
+
+class UIPopupTarget final : public Component {
+public:
+void Show();
+};
+
+}  // namespace Korvane::Vardelle
