@@ -18,6 +18,11 @@ namespace engine {
 struct Clip;
 }
 
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
 namespace Korvane::Vardelle {
 
 class Booster;
@@ -76,9 +81,9 @@ public:
     Ref<SceneObject> giftboxSpawnPoint;
     Ref<SceneObject> fishbowlTargetPos;
 
-    /// Where the background goes, and what builds it for each chapter.
-    Ref<SceneObject> rawImgBG;
-    std::vector<std::function<void(SceneObject&)>> texturesBG;
+    /// The background, and its picture for each chapter.
+    Ref<Image> rawImgBG;
+    std::vector<const Sprite*> texturesBG;
 
     /// The cell pitch in world units.
     float nodeSize = 1.28f;

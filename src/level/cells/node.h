@@ -133,9 +133,11 @@ public:
 
     /// Lays carpet here, if the level asks for carpet and nothing is in the way.
     void FootclothSpread();
-    /// Carries carpet outwards from the first carpeted cell that a blast from (row, column) meets.
-    void FootclothSpreadByRow(int row, int column) const;
-    void FootclothSpreadByColumn(int row, int column) const;
+    /// Lays carpet here whatever is in the way, and counts it for the carpet target if there is one.
+    void LayFootcloth();
+    /// Carries carpet outwards from the first carpeted cell that a line blast meets on either side of
+    /// `start`. `axis` is one step down or one step right.
+    static void FootclothSpreadAlong(const Board& board, CellCoord start, CellCoord axis);
     /// Carpets the diamond around it when (row, column) has carpet.
     void FootclothSpreadByBomb(int row, int column, int range) const;
 
@@ -146,8 +148,10 @@ public:
 
     /// Each shows its effect here and starts its routine. A `color` of -1 is that of its piece.
     void BombDestory(int bombRange);
-    void RowDestroyInSelfPosition(int color);
-    void ColumnDestroyInSelfPosition(int color);
+    void RowDestroy(int row, int column, int color);
+    void ColumnDestroy(int column, int row, int color);
+    void RowDestroyInSelfPosition(int color) { RowDestroy(i, j, color); }
+    void ColumnDestroyInSelfPosition(int color) { ColumnDestroy(j, i, color); }
 
     Routine BombDestroyCoroutine(int bombRange);
     /// Sweeps outwards from (row, column), while its own line is held.

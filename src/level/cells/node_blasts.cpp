@@ -38,11 +38,7 @@ Routine SweepLine(Node& origin, Line line, CellCoord start) {
     const bool row = line == Line::Row;
     co_await WaitSeconds{board.breakerDestroyBeforeTime};
 
-    if (row) {
-        origin.FootclothSpreadByRow(start.row, origin.j);
-    } else {
-        origin.FootclothSpreadByColumn(origin.i, start.column);
-    }
+    Node::FootclothSpreadAlong(board, start, row ? CellCoord{0, 1} : CellCoord{1, 0});
     if (const Ref<Node> centre = board.GetNode(start.row, start.column); centre && centre->item) {
         const Ref<Item> item = centre->item;
         item->OnHit();
@@ -99,14 +95,14 @@ Routine Node::BombDestroyCoroutine(int bombRange) {
     co_await ending;
 }
 
-void Node::RowDestroyInSelfPosition(int color) {
+void Node::RowDestroy(int row, int column, int color) {
     ShowBeam(*this, Line::Row, color);
-    board->StartRoutine(RowDestroyCoroutine(i, j));
+    board->StartRoutine(RowDestroyCoroutine(row, column));
 }
 
-void Node::ColumnDestroyInSelfPosition(int color) {
+void Node::ColumnDestroy(int column, int row, int color) {
     ShowBeam(*this, Line::Column, color);
-    board->StartRoutine(ColumnDestroyCoroutine(j, i));
+    board->StartRoutine(ColumnDestroyCoroutine(column, row));
 }
 
 Routine Node::RowDestroyCoroutine(int row, int column) {

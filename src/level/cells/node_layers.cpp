@@ -38,17 +38,6 @@ void ShieldPiece(const Node& node, std::string_view sound, std::string_view effe
     if (node.item) node.item->ResetDestroyingDelay(kPieceRecovery);
 }
 
-void SpreadAlong(const Board& board, CellCoord start, CellCoord axis) {
-    for (const int side : {-1, 1}) {
-        bool carried = false;
-        for (Ref<Node> node = board.GetNode(start.row, start.column); node;
-             node = node->Neighbor(axis.row * side, axis.column * side)) {
-            if (carried) node->FootclothSpread();
-            carried |= node->footcloth != nullptr;
-        }
-    }
-}
-
 }  // namespace
 
 void Node::JellyExplode() {
@@ -87,20 +76,26 @@ void Node::OilExplode() {
 void Node::FootclothSpread() {
     if (!CanStoreItem() || footcloth || lockScript || oil || jelly) return;
     if (item && (item->IsStone() || item->IsHardStone())) return;
+    if (board->Level().FindTarget(GameTargetType::Footcloth)) LayFootcloth();
+}
+
+void Node::LayFootcloth() {
+    footcloth = Instantiate(Configure::FootclothPrefab, Object())->Get<Footcloth>();
     GameTarget* target = board->Level().FindTarget(GameTargetType::Footcloth);
     if (!target) return;
-
-    footcloth = Instantiate(Configure::FootclothPrefab, Object())->Get<Footcloth>();
     if (target->amount > 0) --target->amount;
     board->targetUI->UpdateTargetAmount();
 }
 
-void Node::FootclothSpreadByRow(int row, int column) const {
-    SpreadAlong(*board, {row, column}, {0, 1});
-}
-
-void Node::FootclothSpreadByColumn(int row, int column) const {
-    SpreadAlong(*board, {row, column}, {1, 0});
+void Node::FootclothSpreadAlong(const Board& board, CellCoord start, CellCoord axis) {
+    for (const int side : {-1, 1}) {
+        bool carried = false;
+        for (Ref<Node> node = board.GetNode(start.row, start.column); node;
+             node = node->Neighbor(axis.row * side, axis.column * side)) {
+            if (carried) node->FootclothSpread();
+            carried |= node->footcloth != nullptr;
+        }
+    }
 }
 
 void Node::FootclothSpreadByBomb(int row, int column, int range) const {

@@ -6,7 +6,7 @@
 #include "board/core/build/board_builder.h"
 #include "board/core/flow/game_flow_controller.h"
 #include "engine/core/random.h"
-#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/skeletons/sprite_spine_manager.h"
@@ -30,9 +30,8 @@ constexpr float kPauseAfterPreLevelItems = 0.2f;
 constexpr int kPreLevelRainbow = 2;
 
 void ShowBackground(const Board& board) {
-    if (board.texturesBG.empty()) return;
     const int last = static_cast<int>(board.texturesBG.size()) - 1;
-    Instantiate("Scenery", board.texturesBG[std::clamp(SmallLevelPage::BigLevelIndex(), 0, last)], board.rawImgBG);
+    board.rawImgBG->sprite = board.texturesBG.at(std::clamp(SmallLevelPage::BigLevelIndex(), 0, last));
 }
 
 void GenerateBoard(Board& board) {
