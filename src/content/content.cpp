@@ -5,6 +5,7 @@ namespace Korvane::Vardelle {
 Catalog MakeCatalog() {
     Catalog catalog;
     AddBoard(catalog);
+    AddPlayScene(catalog);
     AddSplash(catalog);
     AddCreatures(catalog);
     AddSkeletons(catalog);

@@ -10,6 +10,7 @@ Catalog MakeCatalog();
 
 // Each family of content adds itself.
 void AddBoard(Catalog& catalog);
+void AddPlayScene(Catalog& catalog);
 void AddSplash(Catalog& catalog);
 void AddCreatures(Catalog& catalog);
 void AddSkeletons(Catalog& catalog);

@@ -74,7 +74,8 @@ void Spawn(const Board& board, Node& node) {
 
 template <class Predicate>
 bool AnyItem(const Board& board, Predicate holds) {
-    return std::ranges::any_of(board.nodes, [&](const Ref<Node>& node) { return node->item && holds(*node->item); });
+    return std::ranges::any_of(board.nodes,
+                               [&](const Ref<Node>& node) { return node->item && holds(*node->item); });
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void AddSprite(Catalog& catalog, std::string_view path, const std::string& pictu
 
 template <class Layer, class Type>
 void AddLayer(Catalog& catalog, std::string_view path, std::string_view picture, Type type, int order) {
-    AddSprite(catalog, path, fmt::format("{}{}{}", Configure::SpritePath, picture, static_cast<int>(type)), order,
-              [type](SceneObject& root) { root.Add<Layer>().type = type; });
+    AddSprite(catalog, path, fmt::format("{}{}{}", Configure::SpritePath, picture, static_cast<int>(type)),
+              order, [type](SceneObject& root) { root.Add<Layer>().type = type; });
 }
 
 void AddFloor(Catalog& catalog) {
@@ -58,7 +58,9 @@ void AddFloor(Catalog& catalog) {
 
 void ExitArrow(SceneObject& root) {
     SceneObject& arrow = AddPicture(root, "Arrow", Configure::map_exit, Configure::orderOil, {0, 0.12f});
-    TweenLocalMoveY(arrow, 0, 0.6f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopStyle::BackAndForth);
+    TweenLocalMoveY(arrow, 0, 0.6f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kForever, LoopStyle::BackAndForth);
 }
 
 void Sailcloth(SceneObject& root) {
@@ -102,8 +104,8 @@ void AddCellTemplates(Catalog& catalog) {
     AddLayer<Lock>(catalog, Configure::Lock1, "lock", LockType::Lock1, SortingOrders::S_Lock);
     AddLayer<Lock>(catalog, Configure::Lock2, "lock", LockType::Lock2, SortingOrders::S_Lock);
     AddSprite(catalog, Configure::JellyBear, "Textures/symbol/jellybear", Configure::orderBear);
-    AddSprite(catalog, Configure::FootclothPrefab, std::string{Configure::Footcloth}, SortingOrders::S_Footcloth,
-              [](SceneObject& root) { root.Add<Footcloth>(); });
+    AddSprite(catalog, Configure::FootclothPrefab, std::string{Configure::Footcloth},
+              SortingOrders::S_Footcloth, [](SceneObject& root) { root.Add<Footcloth>(); });
 
     catalog.AddTemplate("Prefabs/Items/Covering", Sailcloth);
     catalog.AddTemplate("Prefabs/FlyObjectInGame/BezierFlyObject", FlyingCopy);

@@ -61,8 +61,9 @@ void AddTimebomb(Catalog& catalog, int color) {
         .AddTemplate(path,
                      [=](SceneObject& root) {
                          SceneObject& mine = AddPicture(root, "timer_bomb", picture, Item::kSortingOrder);
-                         SceneObject& frame = AddPicture(mine, "bomb_timer_frame", PictureOf("bomb_timer_frame"),
-                                                         kOverPiece, {0.24f, -0.32f});
+                         SceneObject& frame =
+                             AddPicture(mine, "bomb_timer_frame", PictureOf("bomb_timer_frame"), kOverPiece,
+                                        {0.24f, -0.32f});
                          AddPicture(frame, "num", PictureOf("num0"), kOverPiece + 1);
                          MakePiece(root, ItemType::Timebomb, color);
                      })

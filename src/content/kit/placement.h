@@ -59,9 +59,7 @@ float HeightOf(Host object);
 /// Switches an element's object off and hands the element on: `Hidden(AddIcon(...))`.
 template <class T>
 T& Hidden(T& element) {
-    Host {
-        element
-        } -> SetActive(false);
+    (*Host(element)).SetActive(false);
     return element;
 }
 

@@ -93,7 +93,8 @@ public:
 
     // ---- New pieces: node_spawning.cpp. A piece that it already holds is the caller's to remove. ----
 
-    /// Puts a piece on it at once. `None` makes nothing; `CookieRandom`, like no kind, one of a random colour.
+    /// Puts a piece on it at once. `None` makes nothing; `CookieRandom`, like no kind, one of a random
+    /// colour.
     void GenerateItem(ItemType kind);
     void GenerateItem();
     void GenerateItemRandomByList(std::span<const ItemType> kinds);

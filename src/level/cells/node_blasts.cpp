@@ -20,7 +20,8 @@ enum class Line { Row, Column };
 
 void ShowBeam(const Node& node, Line line, int color) {
     if (color == -1 && node.item) color = node.item->color;
-    const std::string effect = fmt::format("{}{}", Configure::effect_shuxiao1, std::clamp(color, 1, kColorCount) - 1);
+    const std::string effect =
+        fmt::format("{}{}", Configure::effect_shuxiao1, std::clamp(color, 1, kColorCount) - 1);
     const Ref<SceneObject> beam =
         ParticleManager::Instance().SpawnParticle(effect, node.Object().Position(), nullptr, kBeamSeconds);
     if (beam && line == Line::Row) beam->SetLocalRotation(RotationZ(90));

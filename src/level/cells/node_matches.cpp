@@ -66,7 +66,8 @@ Items GetMatchesColRow(const Node& node) {
 }
 
 Items GetMatchesBomb(const Node& node) {
-    for (const auto& [axis, across] : {std::pair{kAlongRow, kAlongColumn}, std::pair{kAlongColumn, kAlongRow}}) {
+    for (const auto& [axis, across] :
+         {std::pair{kAlongRow, kAlongColumn}, std::pair{kAlongColumn, kAlongRow}}) {
         Items line = FindMatchesAlong(node, axis);
         if (line.size() < 3) continue;
         for (const Ref<Item>& member : line) {
@@ -104,7 +105,8 @@ bool LeavesNothing(Ref<Item> item) {
 }
 
 void MarkRainbow(Ref<Item> swapped, const Items& shape) {
-    if (std::ranges::any_of(shape, [](Ref<Item> item) { return item->next == ItemType::CookieRainbow; })) return;
+    if (std::ranges::any_of(shape, [](Ref<Item> item) { return item->next == ItemType::CookieRainbow; }))
+        return;
 
     // A bomb's cell is needed for its own return.
     const auto canHold = [](Ref<Item> item) { return LeavesNothing(item) && !item->IsBombBreaker(); };
@@ -119,7 +121,8 @@ Items Node::FindMatches(FindDirection direction, int matches) const {
     if (!item || !RestsAndMatches(*item)) return {};
     for (const FindDirection along : {FindDirection::Row, FindDirection::Colum}) {
         if (direction != FindDirection::None && direction != along) continue;
-        Items line = LineThrough(*this, along == FindDirection::Row ? kAlongRow : kAlongColumn, RestsAndMatches);
+        Items line =
+            LineThrough(*this, along == FindDirection::Row ? kAlongRow : kAlongColumn, RestsAndMatches);
         if (std::ssize(line) >= matches) return line;
     }
     return {};

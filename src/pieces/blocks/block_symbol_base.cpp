@@ -89,7 +89,8 @@ float CakeSymbol::Burst() {
     return kCakeBurstSeconds;
 }
 
-FiveLayerBombSymbol::FiveLayerBombSymbol() : BlockSymbolBase(kFiveLayerBombLayers, Configure::SymbolFiveLayerBomb) {}
+FiveLayerBombSymbol::FiveLayerBombSymbol()
+    : BlockSymbolBase(kFiveLayerBombLayers, Configure::SymbolFiveLayerBomb) {}
 
 std::string FiveLayerBombSymbol::LayerEffect(int number) const {
     return fmt::format("Effects/Common/effect_LockBox_{}", number);

@@ -76,7 +76,8 @@ Ref<Item> CreateItemGameObject(Node& node, ItemType type) {
 
     ParticleManager& particles = ParticleManager::Instance();
     if (item->IsCookieRainbow()) {
-        const auto glow = particles.SpawnParticle(Configure::effect_same_daiji, {}, item->Object(), particles.kKeep);
+        const auto glow =
+            particles.SpawnParticle(Configure::effect_same_daiji, {}, item->Object(), particles.kKeep);
         if (glow) Util::SetLayerRecursively(*glow, RenderLayer::Default);
     } else if (item->IsBombBreaker()) {
         const auto sparks = particles.SpawnParticle(Configure::effect_bomb_daiji, {}, item->Object());
@@ -86,7 +87,8 @@ Ref<Item> CreateItemGameObject(Node& node, ItemType type) {
 }
 
 Ref<Item> BuildTimebomb(Node& node, int color, int count) {
-    const Ref<Item> item = FromTemplate(node, ItemType::Timebomb, Numbered(Configure::timebombPrefix, color - 1));
+    const Ref<Item> item =
+        FromTemplate(node, ItemType::Timebomb, Numbered(Configure::timebombPrefix, color - 1));
     if (!item) return nullptr;
     item->timebombNumber = count;
     item->Object().Find<SpriteRenderer>("timer_bomb/bomb_timer_frame/num")->sprite =
@@ -153,7 +155,8 @@ Ref<Item> Node::InstantiateItem(ItemType kind, int color, int layerNumber) {
 
     const bool cake = kind == ItemType::Cake;
     const int quarter = board->Level().itemDetailedInfomation[OrderOnBoard()].cakePart;
-    const std::string prefix = cake ? std::string{kCakeQuarters.at(quarter)} : Configure::typePrefixDict[kind];
+    const std::string prefix =
+        cake ? std::string{kCakeQuarters.at(quarter)} : Configure::typePrefixDict[kind];
 
     const Ref<Item> piece = WithLayers(FromSprite(*this, kind, Numbered(prefix, layerNumber)), layerNumber);
     piece->color = color;

@@ -87,8 +87,12 @@ void Item::BreakUp() {
     node->item = nullptr;
     if (IsEgg()) return Hatch(*node, next);
     if (OneLayerLess(type) != ItemType::None) return node->GenerateItem(OneLayerLess(type));
-    if (IsHardStone() && layerNumber > 0) return node->InstantiateItem(type, color, layerNumber);
-    if (IsChocolate() && layerNumber == 2) return node->InstantiateItem(type, color, --layerNumber);
+    const bool thinsChocolate = IsChocolate() && layerNumber == 2;
+    if (thinsChocolate) --layerNumber;
+    if (thinsChocolate || (IsHardStone() && layerNumber > 0)) {
+        node->InstantiateItem(type, color, layerNumber);
+        return;
+    }
 
     EmptyCell();
     if (IsChocolate() || type == ItemType::Stone1Layer) SetNextByHide();

@@ -6,7 +6,7 @@ namespace Korvane::Vardelle {
 
 class UIPopupTarget final : public Component {
 public:
-void Show();
+    void Show();
 };
 
 }  // namespace Korvane::Vardelle

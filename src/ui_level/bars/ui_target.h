@@ -6,8 +6,8 @@ namespace Korvane::Vardelle {
 
 class UITarget final : public Component {
 public:
-void Init();
-void UpdateTargetAmount();
+    void Init();
+    void UpdateTargetAmount();
 };
 
 }  // namespace Korvane::Vardelle

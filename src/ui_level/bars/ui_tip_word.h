@@ -6,7 +6,7 @@ namespace Korvane::Vardelle {
 
 class UITipWord final : public Component {
 public:
-void ShowWordEffect(std::string_view path, float delayTime);
+    void ShowWordEffect(std::string_view path, float delayTime);
 };
 
 }  // namespace Korvane::Vardelle

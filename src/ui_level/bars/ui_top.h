@@ -6,7 +6,7 @@ namespace Korvane::Vardelle {
 
 class UITop final : public Component {
 public:
-void UpdateTime(int seconds);
+    void UpdateTime(int seconds);
 };
 
 }  // namespace Korvane::Vardelle

@@ -7,11 +7,11 @@ namespace Korvane::Vardelle {
 
 class UIBoosterItem final : public Component {
 public:
-void Select();
-void Deselect();
-void RefreshView();
+    void Select();
+    void Deselect();
+    void RefreshView();
 
-BoosterType boosterType = BoosterType::None;
+    BoosterType boosterType = BoosterType::None;
 };
 
 }  // namespace Korvane::Vardelle

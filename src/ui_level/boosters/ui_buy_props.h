@@ -7,7 +7,7 @@ namespace Korvane::Vardelle {
 
 class UIBuyProps final : public Component {
 public:
-void Show(BoosterType type);
+    void Show(BoosterType type);
 };
 
 }  // namespace Korvane::Vardelle

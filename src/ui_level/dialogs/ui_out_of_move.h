@@ -6,7 +6,7 @@ namespace Korvane::Vardelle {
 
 class UIOutOfMove final : public Component {
 public:
-void ShowNoMoreTime();
+    void ShowNoMoreTime();
 };
 
 }  // namespace Korvane::Vardelle

@@ -6,9 +6,9 @@ namespace Korvane::Vardelle {
 
 class UIPause final : public Component {
 public:
-void Show();
+    void Show();
 
-bool isShow = false;
+    bool isShow = false;
 };
 
 }  // namespace Korvane::Vardelle

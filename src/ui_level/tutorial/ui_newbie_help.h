@@ -6,11 +6,11 @@ namespace Korvane::Vardelle {
 
 class UINewbieHelp final : public Component {
 public:
-void Show();
-void Close();
-void NextHelpStep();
+    void Show();
+    void Close();
+    void NextHelpStep();
 
-bool clickedMagic = false;
+    bool clickedMagic = false;
 };
 
 }  // namespace Korvane::Vardelle

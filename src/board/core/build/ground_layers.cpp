@@ -93,7 +93,8 @@ void GenerateJellyLayer(Board& board) {
     for (std::size_t index = 0; index < layer.size(); ++index) {
         Node& node = *board.nodes[index];
         if (layer[index] == JellyType::None || !node.CanStoreItem()) continue;
-        const std::string_view path = layer[index] == JellyType::Jelly1 ? Configure::Jelly1 : Configure::Jelly2;
+        const std::string_view path =
+            layer[index] == JellyType::Jelly1 ? Configure::Jelly1 : Configure::Jelly2;
         node.jelly = Instantiate(path, node.Object())->Get<Jelly>();
         node.jelly->Object().SetName("Jelly");
     }

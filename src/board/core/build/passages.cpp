@@ -46,8 +46,8 @@ void DrawRoad(Node& node, Vec2i toPrevious, Vec2i toNext) {
 }
 
 void ShowPortal(Node& node, std::string_view effect, float offset) {
-    const Ref<SceneObject> portal =
-        ParticleManager::Instance().SpawnParticle(effect, {0, offset, 0}, node.Object(), ParticleManager::kKeep);
+    const Ref<SceneObject> portal = ParticleManager::Instance().SpawnParticle(
+        effect, {0, offset, 0}, node.Object(), ParticleManager::kKeep);
     if (portal) Util::SetLayerRecursively(*portal, RenderLayer::Default);
 }
 
@@ -100,7 +100,8 @@ void GenerateMapExitSprite(Board& board) {
 
     std::vector<CellCoord> exits = level.mapExitData;
     if (exits.empty()) {
-        for (int column = 0; column < board.ColumnCount; ++column) exits.push_back({board.RowCount - 1, column});
+        for (int column = 0; column < board.ColumnCount; ++column)
+            exits.push_back({board.RowCount - 1, column});
     }
     for (const CellCoord cell : exits) {
         const Ref<Node> node = UsableNode(board, cell);

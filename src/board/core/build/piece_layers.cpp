@@ -37,7 +37,8 @@ bool TakesOil(Ref<Item> item) {
 }
 
 void ReplaceOilTarget(LevelData& level, int oiledCells) {
-    std::erase_if(level.gameTargetData, [](const GameTarget& target) { return target.type == GameTargetType::Oil; });
+    std::erase_if(level.gameTargetData,
+                  [](const GameTarget& target) { return target.type == GameTargetType::Oil; });
     if (oiledCells == 0) return;
     level.gameTargetData.push_back({.type = GameTargetType::Oil,
                                     .color = -1,
@@ -124,7 +125,9 @@ void GenerateCoveringLayer(Board& board) {
     const std::vector<CoveringData>& coverings = board.Level().screenConfigData.coveringData;
     if (coverings.empty()) return;
     for (const CoveringData& data : coverings) {
-        Instantiate(NodeLayerSymbolsSheet::Get(IDs::Covering).Path, board.Object())->Get<Covering>()->Init(data, board);
+        Instantiate(NodeLayerSymbolsSheet::Get(IDs::Covering).Path, board.Object())
+            ->Get<Covering>()
+            ->Init(data, board);
     }
     Log::Info("{} coverings", coverings.size());
 }
@@ -135,7 +138,8 @@ void GenerateNoMatches(Board& board) {
         for (const std::vector<Ref<Item>>& run : GetMatches(board)) {
             // Recolouring replaces a piece, so a run that has lost one is already broken.
             if (std::ranges::count(run, nullptr) > 0) continue;
-            const auto random = std::ranges::find_if(run, [](Ref<Item> item) { return item->IsOriginRandom(); });
+            const auto random =
+                std::ranges::find_if(run, [](Ref<Item> item) { return item->IsOriginRandom(); });
             if (random == run.end()) continue;
             (*random)->GenerateColor();
             recolored = true;

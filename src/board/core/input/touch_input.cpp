@@ -111,8 +111,8 @@ void Board::OnTutorialPress(Node& node) {
         inNewbieHelp = false;
         newbieHelpUI->Close();
         StartBooster(node);
-    } else if (atRest && std::ranges::count(level->helpPointsList, cell) > 0 && !item.GetNextNodeContainer() &&
-               item.CanSwap()) {
+    } else if (atRest && std::ranges::count(level->helpPointsList, cell) > 0 &&
+               !item.GetNextNodeContainer() && item.CanSwap()) {
         StartDrag(item);
     }
 }

@@ -56,7 +56,8 @@ bool ReplaceWeakerGroups(std::vector<MatchedItmes>& queue, const MatchedItmes& g
 }
 
 void Enqueue(std::vector<MatchedItmes>& queue, MatchedItmes group) {
-    const bool alreadyQueued = std::ranges::any_of(group.items, [](Ref<Item> item) { return item->disableMatch; });
+    const bool alreadyQueued =
+        std::ranges::any_of(group.items, [](Ref<Item> item) { return item->disableMatch; });
     if (alreadyQueued && !group.isMatchedBySwap && !ReplaceWeakerGroups(queue, group)) return;
 
     SetReserved(group, true);
@@ -107,7 +108,8 @@ void Board::DestroyMatchesProcessUnitTest() {
     for (const MatchUtil::MatchResult& shape : MatchUtil::GetMatchResult(ColorsOf(*this))) {
         Items items = ItemsOf(*this, shape);
         const bool bySwap = Holds(items, swapItem1) || Holds(items, swapItem2);
-        Enqueue(matchedItmes, {static_cast<MatchedType>(shape.matchType), std::move(items), Time::Now(), bySwap});
+        Enqueue(matchedItmes,
+                {static_cast<MatchedType>(shape.matchType), std::move(items), Time::Now(), bySwap});
     }
     if (std::exchange(NeedProcessSwapResult, false)) SettleSwap();
 }

@@ -85,7 +85,8 @@ void Board::CountCombo() {
     AudioManager::Instance().PlaySoundCombo(std::min(destroyCombo, kHighestComboSound));
 
     const double now = Time::Now();
-    destroyCombo = now - std::exchange(lastDestroyMatchesTime, now) < destroyComboInterval ? destroyCombo + 1 : 0;
+    destroyCombo =
+        now - std::exchange(lastDestroyMatchesTime, now) < destroyComboInterval ? destroyCombo + 1 : 0;
 
     for (const Praise& praise : kPraises) {
         if (destroyCombo >= praise.fromCombo && destroyCombo <= praise.toCombo &&

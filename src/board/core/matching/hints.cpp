@@ -54,7 +54,8 @@ Routine Board::CheckHint() {
     while (state == GameState::NoMatchesRegenerate) co_await WaitSeconds{kWaitForShuffle};
 
     using namespace MoveSearch;
-    if (GetHintByRainbow(*this).empty() && GetHintByColRowBomb(*this).empty() && GetHintByColor(*this).empty()) {
+    if (GetHintByRainbow(*this).empty() && GetHintByColRowBomb(*this).empty() &&
+        GetHintByColor(*this).empty()) {
         NoMatchesRegenerateCoroutine();
     }
 }

@@ -34,8 +34,8 @@ bool HasMove(const Board& board) {
 }
 
 bool IsShuffled(const Item& item) {
-    return item.Movable() && !item.IsBreaker() && !item.IsCoconut() && !IsCat(item.type) && !item.IsTimebomb() &&
-           !item.IsMonster() && !item.IsEgg() && !item.IsMoveStaticStone();
+    return item.Movable() && !item.IsBreaker() && !item.IsCoconut() && !IsCat(item.type) &&
+           !item.IsTimebomb() && !item.IsMonster() && !item.IsEgg() && !item.IsMoveStaticStone();
 }
 
 void PlantBomb(const Board& board) {
@@ -95,8 +95,8 @@ Routine Board::NoMatchesRegenerate(std::function<void()> action) {
 
     for (const auto& [node, item] : listNodeChange) {
         if (!item || !item->IsCookie()) continue;
-        ParticleManager::Instance().SpawnParticle(Configure::effect_xiaochu, item->Object().Position(), nullptr,
-                                                  ParticleManager::kKeep);
+        ParticleManager::Instance().SpawnParticle(Configure::effect_xiaochu, item->Object().Position(),
+                                                  nullptr, ParticleManager::kKeep);
     }
     co_await WaitSeconds{kFlashToNewPieces};
 
