@@ -7,6 +7,7 @@ Catalog MakeCatalog() {
     AddBoard(catalog);
     AddPlayScene(catalog);
     AddSplash(catalog);
+    AddHome(catalog);
     AddCreatures(catalog);
     AddSkeletons(catalog);
     return catalog;

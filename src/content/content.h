@@ -12,6 +12,7 @@ Catalog MakeCatalog();
 void AddBoard(Catalog& catalog);
 void AddPlayScene(Catalog& catalog);
 void AddSplash(Catalog& catalog);
+void AddHome(Catalog& catalog);
 void AddCreatures(Catalog& catalog);
 void AddSkeletons(Catalog& catalog);
 

@@ -1,19 +1,34 @@
 #pragma once
 
-#include "engine/core/per_game.h"
-#include "shell/prelude.h"
+#include <vector>
+
+#include "shell/panels/base_ui_panel.h"
 
 namespace Korvane::Vardelle {
 
-class SmallLevelPage final : public Component {
+class Level;
+class UIBarLife;
+
+/// The levels of one chapter. It takes the home page's place while it is shown.
+class SmallLevelPage final : public BaseUIPanel {
 public:
-    /// The chapter that is being played.
-    static int BigLevelIndex() { return PerGame<Statics>().bigLevelIndex; }
+    /// The chapter that was opened last in this run, from 0. A level takes its background from it.
+    static int BigLevelIndex();
+    static void SetBigLevelIndex(int value);
+
+    UIType GetUIType() const override { return UIType::SmallLevelPage; }
+    void RefreshView() override;
+
+    Ref<UIBarLife> uiBarLife;
 
 private:
-    struct Statics {
-        int bigLevelIndex = 0;
-    };
+    void FindComponents() override;
+    void OnEnable() override;
+    void RefreshStarGift();
+    void OnBack();
+
+    std::vector<Ref<Level>> levels;
+    int shownChapter = -1;
 };
 
 }  // namespace Korvane::Vardelle

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "shell/panels/base_ui_panel.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class Template;
+class Text;
+}  // namespace engine
+
+namespace Ambervale {
+class SliderControl;
+}
+
+namespace Korvane::Vardelle {
+
+class LoopScrollView;
+class StarFlow;
+class UIBarLife;
+class UITask;
+
+/// The pages of the home page's strip, from left to right.
+enum class HomeTab { Lives, Shop, Home, Team, Task };
+
+/// The home page: a strip of five pages between a top bar and a row of tabs.
+class GameMainPage final : public BaseUIPanel {
+public:
+    /// Brings a tab into view, and puts away the pre-level panel and the chapter pages that lie over it. For
+    /// the map scene only, from its scene-loaded callback on.
+    static void JumpTo(HomeTab tab);
+
+    UIType GetUIType() const override { return UIType::GameMainPage; }
+
+    void Refresh();
+    void SliderSrollTo(HomeTab tab);
+    /// Shows a few words for a moment.
+    void ShowTipWord(std::string_view content);
+    /// Shows that episode's background and fish. An index beyond either end wraps round.
+    void ChangeSceneBGAndFish(int indexOffset);
+
+    /// The level button: offers the daily reward if it is due, and else the newest level.
+    void OnEnterLevel();
+    /// Celebrates the win of the newest level and opens the next.
+    void ShowGetStarAnim();
+
+    // A coin or a life flies from a world position to the top bar, and is granted as it lands. It is granted
+    // at once if the page goes or the game quits first.
+    void CollectCoin(Vec3 coinFlyStartPos);
+    void CollectLife(Vec3 lifeFlyStartPos);
+    /// The lives that are on their way, for which room must be left.
+    int LivesInFlight() const { return static_cast<int>(flyingLives.size()); }
+
+    Ref<UIBarLife> uiBarLife;
+    Ref<SceneObject> coinFlyEndPos, lifeFlyEndPos;
+    Ref<StarFlow> starFlow;
+    /// By episode.
+    std::vector<const Sprite*> BGsInMainMenu;
+    std::vector<const Template*> SceneFishObjects;
+    Ref<SceneObject> SceneFishRoot;
+    /// The ribbons that greet the player in the first episode.
+    Ref<SceneObject> fxCaidai;
+
+private:
+    void FindComponents() override;
+    void OnStart() override;
+    void Update() override;
+    void OnDisable() override { LandFlights(); }
+    void OnAppQuit() override { LandFlights(); }
+
+    void SetUpDeveloperControls();
+    void RefreshLives();
+    void RefreshTeam();
+    void RefreshTasks();
+    void RefreshAskButton();
+    void ShowBadge(std::string_view tabName, int count);
+    void GreetWithFish();
+
+    void OnHomeButtonChange(Ref<Button> button, int index);
+    void OnAskLives();
+    void OnWatchVideo();
+    void TestEnterLevel();
+
+    Routine FlyLife(Ref<SceneObject> life);
+    void LandCoin(Ref<SceneObject> coin);
+    void LandLife(Ref<SceneObject> life);
+    void LandFlights();
+
+    Ref<Ambervale::SliderControl> sliderControl;
+    Ref<Button> btnEnterLevel, btnAskLives, btnWatchVideo;
+    Ref<Text> textCoin, textStar, textUsername, textTipWord, textAskLivesTimer;
+    Ref<Image> rawImage;
+    Ref<LoopScrollView> livesLoopScrollView, teamLoopScrollView;
+    Ref<UITask> taskUI;
+
+    Ref<SceneObject> currentFishObject;
+    int currentBGIndex = -1;
+    HomeTab currentPageIndex = HomeTab::Lives;
+    std::vector<Ref<SceneObject>> flyingCoins, flyingLives;
+};
+
+}  // namespace Korvane::Vardelle
