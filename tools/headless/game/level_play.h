@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "headless/game/headless_game.h"
+#include "level/loader/read_level.h"
+#include "level/model/cell_coord.h"
+
+namespace Korvane::Vardelle {
+
+class Board;
+class Item;
+class Node;
+
+/// A headless game that is played on the board, through the pointer as a player does.
+class LevelPlay : public HeadlessGame {
+public:
+    using HeadlessGame::HeadlessGame;
+
+    /// Goes straight into a level, past the map and the pre-level panel, and stops with its board just
+    /// built. With `text` the level is read from that. False when the level is refused.
+    bool EnterLevel(int number, std::optional<LevelText> text = {});
+
+    /// Throws outside a level.
+    static Board& GetBoard();
+    static Node& NodeAt(CellCoord cell);
+    static Vec2 ScreenPositionOf(CellCoord cell);
+
+    /// Each first waits until its press cannot be taken for the second of a double click.
+    void Swipe(CellCoord from, CellCoord to);
+    void TapCell(CellCoord cell);
+    void DoubleTapCell(CellCoord cell);
+
+    /// Nothing moves on the board, no effect owns it and no obstacle has a turn coming.
+    static bool IsAtRest();
+
+    /// Steps until the board has stayed at rest for a moment. False when it has not within `seconds`.
+    bool WaitForRest(double seconds = 60);
+
+    /// What is wrong with a board at rest, or nothing: a piece and its cell disagree, or a piece is off its
+    /// centre or still marked.
+    static std::optional<std::string> FindUnsoundness();
+
+private:
+    void WaitOutDoubleClick();
+
+    double lastPressTime = 0;
+};
+
+}  // namespace Korvane::Vardelle
