@@ -2,11 +2,49 @@
 
 #include "shell/prelude.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 namespace Korvane::Vardelle {
 
+class Board;
+
+/// The offer to go on for coins when a level is lost. Declining it fails the level.
+///
+/// There is one offer at a time, and the first answer to it counts. A timed level's clock stands from the
+/// call for the offer until play goes on.
 class UIOutOfMove final : public Component {
 public:
+    /// The moves are used up, a monster has escaped or a timebomb has gone off.
+    void Show();
+    /// The clock has run out.
     void ShowNoMoreTime();
+
+    // Set by the scene.
+    Ref<Board> board;
+    Ref<Text> textPirce;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void RefreshView();
+    void OpenAfter(float seconds);
+    void Show2();
+    void ShowCause();
+    void OnButtonBuyClick();
+    void OnClose();
+    void SlideOut(void (UIOutOfMove::*then)());
+    void GoOn();
+    void GiveUp();
+
+    Ref<SceneObject> contentGo, panelRaycastMask;
+    /// The offers that this level has seen.
+    int outOfMoveTime = 0;
+    int price = 0;
+    /// From the call for an offer until a purchase.
+    bool lost = false;
+    bool answered = false;
 };
 
 }  // namespace Korvane::Vardelle

@@ -1,16 +1,46 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/prelude.h"
+#include "ui_level/tutorial/spotlight.h"
 
 namespace Korvane::Vardelle {
 
+class Board;
+class Node;
+class UIBoosterItem;
+
+/// The tutorial: it darkens the screen, shows the level's help card and points a hand at the swap, or at
+/// the booster and then at its cell. The board decides when it starts and when it is done.
 class UINewbieHelp final : public Component {
 public:
+    /// A tutorial that the player could not complete is skipped, and the board is free at once.
     void Show();
-    void Close();
+    /// The booster was pressed: the hand goes on to the cell.
     void NextHelpStep();
+    void Close();
 
     bool clickedMagic = false;
+
+    // Set by the scene.
+    Ref<Board> board;
+    Ref<SceneObject> helpHand;
+    /// The parent of the help card, drawn over the lit cells.
+    Ref<SceneObject> cardHolder;
+    /// What lies under a lit cell, and its parent.
+    Builder cellLight;
+    Ref<SceneObject> lightHolder;
+
+private:
+    void TeachSwap();
+    void TeachBooster(UIBoosterItem& button);
+    void Light(Node& node);
+    void ShowCard(float worldY);
+    void HideCard(float seconds);
+
+    Ref<SceneObject> helpImage;
+    Spotlight spotlight;
 };
 
 }  // namespace Korvane::Vardelle

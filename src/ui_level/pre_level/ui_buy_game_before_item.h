@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "shell/panels/base_ui_panel.h"
+
+namespace engine {
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace Korvane::Vardelle {
+
+/// The popup that sells one pre-level item in threes. It stays open after a purchase.
+class UIBuyGameBeforeItem final : public BaseUIPanel {
+public:
+    UIType GetUIType() const override { return UIType::BuyBeforeItem; }
+    using BaseUIPanel::Show;
+    /// Offers the item of that index.
+    void Show(int index);
+    void RefreshView() override;
+    void OnClose() override { HideInAnim(); }
+    void OnFrameCloseComplete() override { BaseUIPanel::OnClose(); }
+
+    // Set by the template.
+    std::array<const Sprite*, 3> PropSprites{};
+    Ref<Text> textItemPrice;
+
+private:
+    void FindComponents() override;
+    void OnButtonBuyClick();
+    void OnButtonFreeClick();
+    void OnButtonBuyCoinClick();
+
+    Ref<Button> btnFree;
+    int currentPropIndex = 0;
+};
+
+}  // namespace Korvane::Vardelle

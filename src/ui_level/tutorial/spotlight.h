@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/prelude.h"
+
+namespace engine {
+class Renderer;
+}  // namespace engine
+
+namespace Korvane::Vardelle {
+
+/// Lifts things above the tutorial's darkening, and puts back exactly what it lifted, wherever that has
+/// moved to since.
+class Spotlight {
+public:
+    /// All that lies on the cell, but not its tile.
+    void LiftCell(const SceneObject& cell);
+    /// A button that has a canvas of its own.
+    void LiftButton(const SceneObject& button);
+    void PutBack();
+
+private:
+    struct Lifted {
+        Ref<Renderer> renderer;
+        RenderLayer layer;
+        bool wasInWorld;
+        int order;
+    };
+
+    void Lift(Renderer& renderer, int raise);
+
+    std::vector<Lifted> lifted;
+};
+
+}  // namespace Korvane::Vardelle
