@@ -46,6 +46,7 @@ class UITipWord;
 class UITop;
 class UIWin;
 struct BaseItemData;
+struct GameTarget;
 struct LevelData;
 
 /// The board of one level: its cells, its counters and the rules that act on them. It lives as long as the
@@ -281,58 +282,108 @@ public:
     float bombPower = 1;
     TweenPunchStruct bombPunch{.duration = 0.56f, .vibrato = 3};
 
-    // ---- Obstacles: goals/ ----
+    // ---- Obstacles: goals/obstacles/ ----
 
+    /// The frame's steps. Each acts once on what the last move has asked of it.
     void MonsterProcess();
     void RoadProcess();
     void ChocolateProcess();
+    /// A move was spent: every timebomb counts down.
     void UpdateTimebomb();
+
+    /// What a dying piece does to the four cells beside it: to stones, coconuts and blocks; to factories and
+    /// firefly boxes; to oil and chocolate.
     void DestoryNeighborItems(Item& item);
     void HitNeighborItems(Item& item);
     void DestroyNeighborOilChocolate(Item& item);
+
+    /// Throws a factory's cookies, and ends the flight that the factory counted when it filled up.
     void FactoryProduce(Ref<Item> item);
 
-    /// What a spent move asks of the obstacles once the board is calm.
+    /// What a spent move asks of the obstacles.
     bool needProcessMonster = false;
     bool needProcessChocolate = false;
     bool canRoadMove = false;
+    /// A neighbour has struck chocolate, which then misses its next turn to grow.
     bool destroyedChocolate = false;
 
     bool HasMonster = false;
     std::vector<Ref<Item>> Monsters;
+    /// The pieces that a road has just moved. They can be neither swapped nor clicked.
     std::vector<Ref<Item>> roadMoveItemList;
 
-    // ---- Targets, score and charge: goals/ ----
+    // ---- Targets: goals/targets/ ----
 
     bool IsTargetsComplete() const;
+    /// Collects the cats that stand on exits, and says whether there were any.
     bool CollectCollectable();
+    /// Each is told of a layer that has just left its cell.
     void CollectJelly(const Jelly& jelly);
     void CollectLock(const Lock& lockScript);
     void CollectOil(const Oil& oil);
+    /// Whether an open target wants cookies of the piece's colour.
     bool CanBeCollect(const Item& item) const;
+    /// Counts the piece for the last target that it matches.
     void CollectItem(Item& item);
+    /// Carpets the cells of a matched group when one of them has carpet.
+    void FootclothProgressInFindMatches(const std::vector<Ref<Item>>& list);
     void AddItemDestroyData(const BaseItemData& itemData);
-    void AddScore(int addAmount);
-    void OnMagicChargeComplete();
-    Ref<Item> GetItemCanBeChangeToBefore();
-    void ChangeToBeforeItem(Ref<Item> piece, int kind);
 
-    int score = 0;
-    int targetScore = 0;
-    int MagicChargeNeed = 0;
     /// The level's tally of destroyed pieces, for the tasks.
     std::shared_ptr<ItemDestroyData> itemDestroyData;
 
-    // ---- The end of the level: goals/ ----
+    // ---- The charge, the gift box and pre-level items: goals/gifts/ ----
 
+    /// Sends a spark to the charge ring; the points count when it arrives.
+    void AddChargePoint(int count, Vec3 startPos);
+    int ChargePoint() const { return chargePoint; }
+    /// Points that reach `MagicChargeNeed` are spent on a full charge.
+    void SetChargePoint(int value);
+    /// Turns a cookie into a rainbow, unless a full charge is already under way.
+    void OnMagicChargeComplete();
+
+    /// A special was made at `startPos`. The level's second brings the gift box.
+    void GiftboxCounterDown(Vec3 startPos);
+    void GiftboxOpen();
+
+    /// A random cookie that may become a pre-level item, or an empty handle.
+    Ref<Item> GetItemCanBeChangeToBefore();
+    /// `typeIndex` is 0 for a line breaker, 1 for a bomb and 2 for a rainbow. Costs one from the player's
+    /// stock, unless it is a gift.
+    void ChangeToBeforeItem(Ref<Item> itemToChange, int typeIndex, bool isGift = false);
+    /// Places that many, as a gift.
+    void RandomGenerateBeforeItem(int typeIndex, int count);
+
+    int MagicChargeNeed = 0;
+
+    // ---- The score and the end of the level: goals/ending/ ----
+
+    void AddScore(int addAmount);
+
+    /// On a calm board: wins the level, loses it or lets it go on.
     void MissionResultCheck();
-    void OnEnterBonusTime();
-    void OnExitBonusTime();
-    void ShowPanelWin();
     void OnBuyFiveMove();
+    /// The developer's way to win.
     void OneKeyPassGame();
 
+    void OnEnterBonusTime();
+    void OnExitBonusTime();
+    /// Pays for the bonus time that the player will not watch. The caller then enters `FlowState::Win`.
+    void SkipBonusTime();
+
+    /// Saves the stars and the coins, once, and opens the win panel when the board is still.
+    void ShowPanelWin();
+    /// Takes a life and opens the fail panel.
+    void ShowPanelFail();
+    /// The coins that the win put into the wallet. The top bar may count a few more that landed too late.
+    int CoinsWon() const { return coinsWon; }
+
+    int score = 0;
+    /// The score that fills the bottom bar.
+    int targetScore = 0;
     bool timeBombTimeOver = false;
+    /// The host has heard that this level failed, and hears no other result of it.
+    bool alreadyAnalyticsLevelFailed = false;
 
 private:
     void OnCreate() override;
@@ -404,10 +455,37 @@ private:
     // Specials
 
     // Obstacles
+    bool IsClimbDue() const;
+    float monsterProcessTimer = 0;
+    float chocolateProcessTimer = 0;
+    float clearRoadMoveItemTimer = 0;
+    void ThrowFactoryCookie(Ref<Item> factory, Ref<Node> node, Vec3 start);
+    /// The cells that a factory's cookie is flying to.
+    std::vector<Ref<Node>> factoryProduceNodeList;
 
-    // Targets, score and charge
+    // Targets
+    bool HasCatOnExit() const;
+    Routine CollectItemCoroutine(Ref<SceneObject> collectingItem, Vec3 start, GameTarget* wantedTarget);
+    Routine CollectBearCoroutine(Ref<SceneObject> goBear, GameTarget* wantedTarget);
+    /// The icons, and the bears, that are on their way to the target panel.
+    std::vector<Ref<SceneObject>> listFlyingCollectableItem;
+    std::vector<Ref<SceneObject>> collectingItemGoList;
+
+    // The charge and the gift box
+    Routine MagicChargeCoroutine();
+    int chargePoint = 0;
+    /// A full charge is under way, and has come to its flight.
+    bool inMagicChargeWait = false;
+    bool inMagicCharging = false;
+    int giftboxCounter = 2;
 
     // The end of the level
+    bool MayStillReachTargets() const;
+    Routine OnLevelComplete();
+    Routine BonusTime();
+    Ref<RunningRoutine> bonustimeCoroutine;
+    int coinsWon = 0;
+    bool inShowingUIWin = false;
 };
 
 }  // namespace Korvane::Vardelle

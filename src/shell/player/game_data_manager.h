@@ -19,6 +19,8 @@ struct GlobalData;
 struct GamePlayTempData {
     /// One entry for each pre-level item: 0 line breaker, 1 bomb, 2 rainbow.
     std::vector<int> magicSelectList;
+    /// The last entry came from a video, and costs nothing from the stock.
+    bool lastPickIsGift = false;
 };
 
 /// The one holder of the player's record, from the first scene to the end of the run. Every setter writes
