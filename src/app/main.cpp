@@ -6,7 +6,10 @@
 
 #include <fmt/core.h>
 
+#include "app/host/desktop_host.h"
 #include "app/options.h"
+#include "engine/sdl/speaker.h"
+#include "shell/startup/game_driver.h"
 #include "content/content.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/clock.h"
@@ -38,9 +41,13 @@ void Play(const Options& options) {
     Window window{"Vardelle"};
     MakeSaveDir(options.saveDir);
     SystemClock clock;
+    const std::unique_ptr<Mixer> speaker = OpenSpeaker();
+    // Declared ahead of the runtime, which may call it to the last.
+    std::optional<DesktopHost> host;
 
     Runtime runtime{Platform{.clock = &clock,
                              .screen = &window.GetScreen(),
+                             .mixer = speaker.get(),
                              .assetDir = assetDir,
                              .saveDir = options.saveDir,
                              .screenSize = window.PixelSize(),
@@ -49,7 +56,8 @@ void Play(const Options& options) {
                              .developerRun = options.developerRun},
                     MakeCatalog()};
     if (const Sprite* icon = Load<Sprite>("UI/app_icon")) Guarded("icon", [&] { window.SetIcon(*icon); });
-    LoadScene("Splash");
+    AttachHost(host.emplace(runtime));
+    LoadScene(kSplashScene);
     window.Run(runtime);
 }
 

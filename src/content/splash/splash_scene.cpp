@@ -1,8 +1,18 @@
-// The first scene: what stays for the whole run, and the picture that the player sees meanwhile.
+// The first scene: what stays for the whole run, and the panel that the player sees meanwhile.
 
 #include "content/content.h"
+#include "content/scenery/creatures.h"
+#include "content/scenery/places.h"
+#include "content/splash/splash.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pieces/tuning/eliminate_parameters.h"
+#include "shell/config/data_map_const.h"
+#include "shell/config/data_prefab.h"
+#include "shell/dev/ui_cheat.h"
+#include "shell/device/game_camera.h"
 #include "shell/device/performance_test.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/scenes/loading_manager.h"
@@ -11,19 +21,37 @@
 namespace Korvane::Vardelle {
 namespace {
 
+std::vector<DataPrefab::EpisodeData> Episodes() {
+    std::vector<DataPrefab::EpisodeData> episodes;
+    for (int episode = 0; episode < kEpisodeCount; ++episode) {
+        episodes.push_back({.ID = episode + 1,
+                            .UnlockLevel = DataMapConst::levelMapOpenList.at(episode),
+                            .FramePicture = EpisodePicture(episode)->Path(),
+                            .FishAnimPrefab = EpisodeCreature(episode)->Path()});
+    }
+    return episodes;
+}
+
 void BuildSplashScene(Scene& scene) {
     scene.Add("GameDriver").Add<GameDriver>();
     scene.Add("GameDataManager").Add<GameDataManager>().usePublishGlobalData = true;
     scene.Add("EliminateParameters").Add<EliminateParameters>();
+    scene.Add("DataPrefab").Add<DataPrefab>().episodeDatas = Episodes();
+
+    SceneObject& camera = scene.Add("Main Camera");
+    camera.Add<Camera>();
+    camera.Add<GameCamera>();
+    BuildSplashPanel(scene.Add("UISplash"));
+    if (IsDeveloperRun()) BuildFrameRateLabel(scene.Add("ShowStats"));
 }
 
 }  // namespace
 
 void AddSplash(Catalog& catalog) {
     catalog.AddScene(kSplashScene, BuildSplashScene);
-    catalog.AddTemplate(GameDriver::PerformanceTestPrefab,
-                        [](SceneObject& root) { root.Add<PerformanceTest>(); });
-    catalog.AddTemplate(LoadingManager::kOverlayPath, [](SceneObject& root) { root.Add<UICanvasLoading>(); });
+    catalog.AddTemplate(GameDriver::PerformanceTestPrefab, [](SceneObject& root) { root.Add<PerformanceTest>(); });
+    catalog.AddTemplate(LoadingManager::kOverlayPath, BuildLoadingOverlay);
+    catalog.AddTemplate(UICheat::kTemplatePath, BuildCheatOverlay);
 }
 
 }  // namespace Korvane::Vardelle

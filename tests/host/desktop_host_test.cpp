@@ -1,0 +1,47 @@
+#include "app/host/desktop_host.h"
+
+#include "shell/config/sku_id.h"
+#include "shell/startup/game_driver.h"
+#include "support/engine/interface.h"
+#include "support/game/test_game.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+struct Desktop : testing::Test {
+    void Choose(std::string_view button) {
+        game.Run(0.6);
+        Click(game, button);
+        game.Step();
+    }
+
+    TestGame game;
+    DesktopHost desktop{game.Engine()};
+};
+
+TEST_F(Desktop, QuitsOnlyWhenThePlayerSaysSo) {
+    GameDriver::State().quitNativeDialogShowing = true;
+    desktop.OnBackPressed();
+    Choose("QuitQuestion/Content/ButtonStay");
+    EXPECT_FALSE(GameDriver::State().quitNativeDialogShowing);
+
+    desktop.OnBackPressed();
+    desktop.OnBackPressed();
+    game.Step(2);
+    EXPECT_FALSE(FindObject("QuitQuestion"));
+    EXPECT_FALSE(game.Engine().WantsToQuit());
+
+    desktop.OnBackPressed();
+    Choose("QuitQuestion/Content/ButtonQuit");
+    EXPECT_TRUE(game.Engine().WantsToQuit());
+}
+
+TEST_F(Desktop, SellsNothing) {
+    desktop.Pay(Pellorin::SKUID::coin0099);
+    Choose("NoStoreNotice/Content/ButtonOk");
+    EXPECT_FALSE(FindObject("NoStoreNotice"));
+    EXPECT_EQ(game.Player().CoinCount(), 1000);
+}
+
+}  // namespace
+}  // namespace Korvane::Vardelle

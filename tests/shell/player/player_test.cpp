@@ -1,0 +1,106 @@
+#include "engine/storage/preferences.h"
+#include "shell/events/messenger.h"
+#include "shell/player/init_script.h"
+#include "support/game/test_game.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Lives, TheWaitBeginsWithTheFirstOneLostAndTimeAwayCarriesOver) {
+    TestGame game;
+    EXPECT_EQ(InitScript::GetLifeTimerShow(), "FULL");
+    game.Clocks().Shift(5h);
+    game.Player().LifeDown();
+    game.Clocks().Shift(100s);
+    for (int loss = 0; loss < 6; ++loss) game.Player().LifeDown();
+    EXPECT_EQ(game.Player().LifeAmount(), 0);
+    EXPECT_EQ(InitScript::GetLifeTimerShow(), "13:20");
+
+    game.Clocks().Shift(2900s);
+    for (const char* text : {"1", "2", "3", "10:00"}) EXPECT_EQ(InitScript::GetLifeTimerShow(), text);
+    game.Clocks().Shift(24h);
+    for (const char* text : {"4", "5", "FULL"}) EXPECT_EQ(InitScript::GetLifeTimerShow(), text);
+}
+
+TEST(Lives, InfinitePeriodsAddUpAndCostNoLifeWhileTheyLast) {
+    TestGame game;
+    InitScript::SetInfiniteLifeTime(24);
+    InitScript::SetInfiniteLifeTime(3);
+    game.Clocks().Shift(55min);
+    EXPECT_EQ(InitScript::GetLifeTimerShow(), "1d 2h 5");
+    game.Clocks().Shift(25h + 2min + 57s);
+    EXPECT_EQ(InitScript::GetLifeTimerShow(), "01:02:03");
+    game.Player().LifeDown();
+    EXPECT_EQ(game.Player().LifeAmount(), 5);
+
+    game.Clocks().Shift(2h);
+    game.Player().LifeDown();
+    EXPECT_EQ(game.Player().LifeAmount(), 4);
+    InitScript::SetNoLifeLimit();
+    EXPECT_EQ(InitScript::GetLifeTimerShow(), "");
+}
+
+TEST(Teammates, ATimerThatIsMissingOrUnreadableStartsAfresh) {
+    TestGame game;
+    Prefs().SetString("/NEXT_REQUESTING_LIFE_TIME/", "10.03.2025 12:00");
+    Prefs().SetString("/LAST_ASK_LIVES/", "soon");
+    EXPECT_FALSE(InitScript::IsTimeToReuestingLife());
+    EXPECT_FALSE(InitScript::IsTimeToSendLife());
+    EXPECT_TRUE(InitScript::CanAskLives());
+    InitScript::SetLastAskLives();
+
+    game.Clocks().Shift(1799s);
+    EXPECT_TRUE(InitScript::IsTimeToSendLife());
+    EXPECT_FALSE(InitScript::IsTimeToReuestingLife());
+    game.Clocks().Shift(101s);
+    EXPECT_TRUE(InitScript::IsTimeToReuestingLife());
+    EXPECT_FALSE(InitScript::CanAskLives());
+    game.Clocks().Shift(4h);
+    EXPECT_TRUE(InitScript::CanAskLives());
+}
+
+TEST(Preferences, ComposedKeysKeepTheirForm) {
+    TestGame game;
+    InitScript::AddItemDestroyCount("[3,2]", 5);
+    InitScript::SetTaskRewardClaim(4, 2, true);
+    InitScript::SetLaunchGameSomeday(LocalNow());
+    InitScript::AddFreeCoinsVideoTimesSomeday(LocalNow(), 1);
+    for (const char* key : {"/ITEM_DESTROY_COUNT/:[3,2]", "/IS_TASK_REWARD_CLAIM/4/2",
+                            "[/LAUNCH_GAME_SOMEDAY/][2025-03-10]", "/FREE_COINS_VIDEO_TIMES_TODAY/2025-03-10"}) {
+        EXPECT_TRUE(Prefs().Has(key)) << key;
+    }
+}
+
+TEST(Player, TheStarChestPaysOnlyWhenItIsFull) {
+    TestGame game{{.player = [](GameData& data) { data.playerStarTaskData.currentStar = 25; }}};
+    game.Player().PlayerStarTaskClaim();
+    game.Player().PlayerStarTaskClaim();
+    game.Restart();
+    EXPECT_EQ(game.Player().GetPlayerStarTaskData().currentStar, 5);
+    EXPECT_EQ(game.Player().CoinCount(), 1030);
+}
+
+TEST(Player, AVideoSlotKeepsToItsCapAndItsPause) {
+    TestGame game;
+    VideoADData& slot = game.Player().DictVideoDatas().at(VideoADPosition::Life);
+    slot.playTimesToday = 10;
+    EXPECT_FALSE(game.Player().CanShowVideo(VideoADPosition::Life));
+    game.Player().ResetVideoData();
+    EXPECT_TRUE(game.Player().CanShowVideo(VideoADPosition::Life));
+    slot.lastWatchTime = LocalNow() - 59s;
+    EXPECT_FALSE(game.Player().CanShowVideo(VideoADPosition::Life));
+}
+
+TEST(Player, AChangeIsSavedEvenWhenAPanelFailsOnHearingOfIt) {
+    TestGame game;
+    Messenger::AddListener(MessageEvents::UI_Refresh, game.Player(), [] { throw std::runtime_error("bad panel"); });
+    game.Player().SetLevelProgress(8);
+    ExpectFault(game, "bad panel");
+    game.Restart();
+    EXPECT_EQ(game.Player().LevelProgress(), 8);
+}
+
+}  // namespace
+}  // namespace Korvane::Vardelle

@@ -1,0 +1,136 @@
+#include <filesystem>
+
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "shell/player/io_helper.h"
+#include "support/game/test_game.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// What the files of a folder hold.
+std::vector<std::string> ContentsOf(const std::string& folder) {
+    std::vector<std::string> contents;
+    for (const auto& entry : fs::directory_iterator{folder}) contents.push_back(ReadFile(entry.path()).value());
+    return contents;
+}
+
+TEST(SaveFile, IsPlainAesUnderBase64) {
+    // printf '{"coinCount":7}!' | openssl enc -aes-256-ecb -a -A -K "$(printf KEY | xxd -p -c 32)"
+    constexpr std::string_view kKey = "0123456789abcdef0123456789abcdef";
+    constexpr std::string_view kEnciphered = "82flrvCsIBvWcn/erkHr94qjYkH96N8FTcMlxsaVuJ4=";
+    EXPECT_EQ(IOHelper::RijndaelEncrypt(R"({"coinCount":7}!)", kKey), kEnciphered);
+    EXPECT_EQ(IOHelper::RijndaelDecrypt(kEnciphered, kKey), R"({"coinCount":7}!)");
+    EXPECT_ANY_THROW(IOHelper::RijndaelDecrypt(kEnciphered, std::string(32, 'x')));
+}
+
+TEST(SaveFile, KeepsEveryFieldInTheRecordsOrder) {
+    TestEngine engine;
+    GameData data = NewGameData(12);
+    data.username = "Zoë \"海\"";
+    data.gameBeforeItemColRowBreaker = 1;
+    data.gameBeforeItemBombBreaker = 2;
+    data.gameBeforeItemRainbow = 3;
+    data.removeAds = true;
+    data.totalPayMoney = 0.99f;
+    data.lastDailyRewardDate = std::chrono::floor<std::chrono::days>(LocalNow());
+    data.dailyRewardDays = 4;
+    data.levelStarList = {3, 1};
+    data.dictPlayerIdAndImage = {{"p1", 6}};
+    data.playerLevelTaskDatas[1].claimed = true;
+    data.playerStarTaskData = {1, 2, 40, true, {"Coin"}};
+    data.dictVideoDatas[VideoADPosition::Gift].playTimesToday = 2;
+    data.livesData = {{"Ada"}};
+    data.teamLivesDatas = {{"Kai", 2, true, true}};
+
+    const std::string json = IOHelper::SerializeObject(data);
+    EXPECT_TRUE(IOHelper::DeserializeObject(json) == data) << json;
+    EXPECT_THAT(IOHelper::SerializeObject({}), StartsWith(R"({"username":"","coinCount":0,"levelProgress":0,)"));
+    EXPECT_THAT(json, HasSubstr(R"("lastLifeDownTime":"2025-03-10 12:00:00","lastRunGameDate":"",)"
+                                R"("lastDailyRewardDate":"2025-03-10","dailyRewardDays":4,"levelStarList":[3,1],)"));
+}
+
+TEST(SaveFile, ANewPlayersChangesAreThereAfterARestart) {
+    TestGame game;
+    EXPECT_EQ(game.Player().CoinCount(), 1000);
+    EXPECT_EQ(game.Player().LevelProgress(), 1);
+    EXPECT_EQ(game.Player().GetPlayerLevelTaskData().size(), 15u);
+
+    game.Player().SetCoinCount(77);
+    game.Player().SetLevelStarList({3, 2});
+    game.Restart();
+    EXPECT_EQ(game.Player().CoinCount(), 77);
+    EXPECT_EQ(game.Player().GetCurrentStarCount(), 5);
+    for (const auto& [level, stars] : {std::pair{0, 0}, {1, 3}, {2, 2}, {3, 0}}) {
+        EXPECT_EQ(game.Player().GetLevelStar(level), stars) << level;
+    }
+}
+
+TEST(SaveFile, ADamagedOneIsSetAsideWholeAndANewSaveStarts) {
+    TestGame game;
+    const std::string file = GameDataManager::SaveFile();
+    const std::string good = ReadFile(file).value();
+    const std::vector<std::string> damaged{"", "not Base64!", good.substr(0, 64), good.substr(64)};
+
+    for (const std::string& content : damaged) {
+        game.Player().SetCoinCount(5);
+        game.Restart([&] { ReplaceFile(file, content); });
+        ExpectFault(game, "reading the save file");
+        EXPECT_EQ(game.Player().CoinCount(), 1000);
+    }
+    EXPECT_THAT(ContentsOf(GameDataManager::SaveFilePath()), testing::IsSupersetOf(damaged));
+
+    game.Restart([&] { fs::remove(file); });
+    EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
+}
+
+TEST(SaveFile, WhatAnIncompleteOneLacksIsMadeUp) {
+    TestGame game{{.player = [](GameData& data) {
+        data = IOHelper::DeserializeObject(
+            R"({"coinCount":42,"lifeAmount":-1,"lastLifeDownTime":"3/10/2025","livesData":null})");
+    }}};
+    EXPECT_EQ(game.Player().CoinCount(), 42);
+    EXPECT_EQ(game.Player().LevelProgress(), 1);
+    EXPECT_EQ(game.Player().LifeAmount(), 5);
+    EXPECT_TRUE(game.Player().LastLifeDownTime() == LocalNow());
+    EXPECT_EQ(game.Player().GetPlayerStarTaskData().targetStar, 20);
+    EXPECT_FALSE(game.Player().CanShowVideo(VideoADPosition::Life));
+}
+
+TEST(SaveFile, AFailedWriteKeepsTheValueAndTheNextSaveMakesUpForIt) {
+    TestGame game;
+    const std::string folder = GameDataManager::SaveFilePath();
+    fs::rename(folder, folder + ".away");
+    ReplaceFile(folder, "a file where the folder should be");
+    game.Player().SetCoinCount(300);
+    ExpectFault(game, "writing the save file");
+
+    fs::remove(folder);
+    fs::rename(folder + ".away", folder);
+    game.Player().SetUsername("Pia");
+    game.Restart();
+    EXPECT_EQ(game.Player().CoinCount(), 300);
+}
+
+TEST(SaveFile, TheFlagsCanWipeItOrDoWithoutIt) {
+    {
+        TestGame game{{.flags = GlobalData{.InitialLevelProgress = 9, .StartNewGame = true}}};
+        game.Player().SetCoinCount(1);
+        Prefs().SetInt("left over", 1);
+        game.Restart();
+        EXPECT_EQ(game.Player().CoinCount(), 1000);
+        EXPECT_EQ(game.Player().LevelProgress(), 9);
+        EXPECT_FALSE(Prefs().Has("left over"));
+    }
+    TestGame game{{.flags = GlobalData{.UseLocalSaveFile = false}}};
+    game.Player().SetCoinCount(1);
+    EXPECT_EQ(game.Player().LevelProgress(), 1000);
+    EXPECT_FALSE(fs::exists(GameDataManager::SaveFilePath()));
+}
+
+}  // namespace
+}  // namespace Korvane::Vardelle
