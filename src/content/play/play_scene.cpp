@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "shell/config/configure.h"
+#include "shell/dev/ui_cheat.h"
 #include "shell/device/game_camera.h"
 
 namespace Korvane::Vardelle {
@@ -49,6 +50,7 @@ void PlayScene(Scene& scene) {
     Kit::AddGroup(*board.canvasFX, "Panel").Add<Image>().color = kClear;
 
     AddLevelInterface(scene, board);
+    scene.Place(UICheat::kTemplatePath);
 }
 
 }  // namespace
