@@ -8,16 +8,16 @@
 
 #include "app/host/desktop_host.h"
 #include "app/options.h"
-#include "engine/sdl/speaker.h"
-#include "shell/startup/game_driver.h"
 #include "content/content.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/clock.h"
 #include "engine/render/sprite_library.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/sdl/speaker.h"
 #include "engine/sdl/window.h"
 #include "engine/storage/files.h"
+#include "shell/startup/game_driver.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -18,7 +18,8 @@ struct Attribution : testing::Test {
         std::vector<std::string> names;
         for (const std::string& token : std::exchange(game.host.attributionTokens, {})) {
             for (const auto line : Split(Trim(Load<TextAsset>(WexleyEventManager::configPath)->text), "\n")) {
-                if (const auto fields = Split(line, ","); fields.at(1) == token) names.emplace_back(fields[0]);
+                if (const auto fields = Split(line, ","); fields.at(1) == token)
+                    names.emplace_back(fields[0]);
             }
         }
         return names;
@@ -50,13 +51,17 @@ TEST_F(Attribution, APurchaseIsNumberedByThoseBeforeIt) {
     InitScript::AddTotalPayTime(13);
     EXPECT_THAT(buy(), ElementsAre("coinspack2_0799", "money_pay", "money_pay_15more"));
 
-    game.HostSends(HostMessages::kOnSDKMessage, fmt::format(R"({{"ID":601,"stringValue":"{}"}})", Pellorin::SKUID::pack0799));
+    game.HostSends(HostMessages::kOnSDKMessage,
+                   fmt::format(R"({{"ID":601,"stringValue":"{}"}})", Pellorin::SKUID::pack0799));
     EXPECT_THAT(TakeEvents(), ElementsAre("buydiscount3"));
 }
 
 TEST_F(Attribution, AStreakSendsEachMilestoneOnItsDay) {
-    const std::vector<std::string> byDay[] = {
-        {}, {"n_login_continue_2d"}, {"n_login_continue_3d", "n_than_3d"}, {"n_login_continue_4d"}, {"n_login_continue_5d"}};
+    const std::vector<std::string> byDay[] = {{},
+                                              {"n_login_continue_2d"},
+                                              {"n_login_continue_3d", "n_than_3d"},
+                                              {"n_login_continue_4d"},
+                                              {"n_login_continue_5d"}};
     for (const auto& events : byDay) {
         InitScript::AddContinuousLoginDays();
         Tracker().WexleyContinuousLoginDay();

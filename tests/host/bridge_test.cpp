@@ -33,14 +33,16 @@ TEST(HostBridge, StartsUpWithTheSavedPlayerInMind) {
     }}};
     EXPECT_THAT(game.host.log, ElementsAre("SDKManager Setup Finish:UseSDK=True"));
     EXPECT_THAT(game.host.calls, ElementsAre("ShowInterstitial(home)"));
-    EXPECT_THAT(game.host.statistics,
-                ElementsAre("u_event=level_start\r\nu_level=0\r\nu_model=001\r\nu_resource_ver=none\r\n"
-                            "u_activity=none\r\nu_coin_left=1000\r\nu_page=none\r\nu_props_status=life,5;same,2;"
-                            "bomb,3;hammer,4;beforelinline,0;beforebombbomb,1;beforesame,2;"));
+    EXPECT_THAT(
+        game.host.statistics,
+        ElementsAre("u_event=level_start\r\nu_level=0\r\nu_model=001\r\nu_resource_ver=none\r\n"
+                    "u_activity=none\r\nu_coin_left=1000\r\nu_page=none\r\nu_props_status=life,5;same,2;"
+                    "bomb,3;hammer,4;beforelinline,0;beforebombbomb,1;beforesame,2;"));
 
     OzmiraSatisticUtil::TrackCoinUse("bomb", 1500);
     EXPECT_THAT(game.host.statistics.back(), testing::StartsWith("u_event=level_use_coin\r\nu_level=7\r\n"));
-    EXPECT_THAT(game.host.statistics.back(), testing::EndsWith(";\r\nu_coin_used=1500\r\nu_props_name=bomb\r\nu_props_added=1"));
+    EXPECT_THAT(game.host.statistics.back(),
+                testing::EndsWith(";\r\nu_coin_used=1500\r\nu_props_name=bomb\r\nu_props_added=1"));
 
     game.Player().SetRemoveAds(true);
     game.Restart();
@@ -63,7 +65,8 @@ TEST(HostBridge, LeavesTheHostAloneWithTheFlagOffAndInADeveloperRun) {
 TEST(HostBridge, WritesARequestsRecordAsCompactJson) {
     TestGame game;
     Bridge().CallSDK({402, SDKData{.ID = 402, .stringValue = "high_level"}});
-    EXPECT_EQ(game.host.calls.back(), R"(Request(402, {"ID":402,"intValue":0,"stringValue":"high_level","stringValue2":null}))");
+    EXPECT_EQ(game.host.calls.back(),
+              R"(Request(402, {"ID":402,"intValue":0,"stringValue":"high_level","stringValue2":null}))");
 }
 
 TEST(Purchase, IsGrantedOnlyWhenTheHostConfirmsIt) {
@@ -114,8 +117,11 @@ TEST(Video, PaysOnlyAPlayerWhoWasAwayTenSeconds) {
         std::chrono::seconds away;
         int asked, paid;
     };
-    for (const Case& video : {Case{true, true, 15s, -1, 30}, {true, true, 10s, 100, 100}, {true, true, 8s, 100, 0},
-                              {true, false, 15s, 100, 0}, {false, true, 15s, 100, 0}}) {
+    for (const Case& video : {Case{true, true, 15s, -1, 30},
+                              {true, true, 10s, 100, 100},
+                              {true, true, 8s, 100, 0},
+                              {true, false, 15s, 100, 0},
+                              {false, true, 15s, 100, 0}}) {
         TestGame game;
         game.host.hasVideo = video.available;
         Button& button = CreateObject("Video").Add<Button>();
@@ -135,15 +141,19 @@ TEST(HostMessage, BringsTheLeaderboardWithNumbersAsText) {
     game.HostSends(kOnSDKMessage, R"({"ID":401,"stringValue":"other","stringValue2":"[]"})");
     EXPECT_FALSE(game.Player().RankDataList);
 
-    game.HostSends(kOnSDKMessage, R"({"ID":401,"stringValue":"high_level","stringValue2":"[{\"userName\":\"Ada\",\"rank\":1,\"score\":\"40\"}]"})");
-    game.HostSends(kOnSDKMessage, R"({"ID":402,"stringValue":"high_level","stringValue2":"{\"playerId\":77}"})");
+    game.HostSends(
+        kOnSDKMessage,
+        R"({"ID":401,"stringValue":"high_level","stringValue2":"[{\"userName\":\"Ada\",\"rank\":1,\"score\":\"40\"}]"})");
+    game.HostSends(kOnSDKMessage,
+                   R"({"ID":402,"stringValue":"high_level","stringValue2":"{\"playerId\":77}"})");
     EXPECT_THAT(game.Player().RankDataList.value(), ElementsAre(RankItemData{"Ada", "1", "40"}));
     EXPECT_EQ(game.Player().PlayerRankData.value().playerId, "77");
 }
 
 TEST(HostMessage, AMalformedOneIsReportedAndChangesNothing) {
     TestGame game;
-    for (const char* json : {"", "{\"ID\":", "[401]", R"({"ID":401,"stringValue":"high_level","stringValue2":"[{},3]"})"}) {
+    for (const char* json :
+         {"", "{\"ID\":", "[401]", R"({"ID":401,"stringValue":"high_level","stringValue2":"[{},3]"})"}) {
         game.HostSends(kOnSDKMessage, json);
         ExpectFault(game, "OnSDKMessage");
     }

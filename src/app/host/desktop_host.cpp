@@ -17,8 +17,10 @@ constexpr char kQuit[] = "0";
 constexpr char kStay[] = "1";
 
 /// Tibo over a message, with room for buttons below. Returns the content.
-SceneObject& AddNotice(SceneObject& root, std::string_view title, std::string_view message, std::string_view mood) {
-    SceneObject& content = AddDialog(MakeCanvas(root, kDialogOrder), {.title = title, .size = {400, 410}, .closeButton = false});
+SceneObject& AddNotice(SceneObject& root, std::string_view title, std::string_view message,
+                       std::string_view mood) {
+    SceneObject& content =
+        AddDialog(MakeCanvas(root, kDialogOrder), {.title = title, .size = {400, 410}, .closeButton = false});
     SceneObject& tibo = AddGroup(content, "Tibo", At(0, 78, 210, 180));
     tibo.SetLocalScale(0.75f);
     AddTibo(tibo, mood);
@@ -32,17 +34,25 @@ SceneObject& AddNotice(SceneObject& root, std::string_view title, std::string_vi
 void DesktopHost::OnBackPressed() {
     if (dialog) return Answer(kStay);
     dialog = Instantiate("QuitQuestion", [this](SceneObject& root) {
-        SceneObject& content = AddNotice(root, "Leave the reef?", "Your progress is saved.\nTibo will miss you!", "sad");
-        AddTextButton(content, "ButtonQuit", At(-86, -126, 156, 68), "Quit", Hue::Coral).onClick.Add(root, [this] { Answer(kQuit); });
-        AddTextButton(content, "ButtonStay", At(86, -126, 156, 68), "Stay").onClick.Add(root, [this] { Answer(kStay); });
+        SceneObject& content =
+            AddNotice(root, "Leave the reef?", "Your progress is saved.\nTibo will miss you!", "sad");
+        AddTextButton(content, "ButtonQuit", At(-86, -126, 156, 68), "Quit", Hue::Coral)
+            .onClick.Add(root, [this] { Answer(kQuit); });
+        AddTextButton(content, "ButtonStay", At(86, -126, 156, 68), "Stay").onClick.Add(root, [this] {
+            Answer(kStay);
+        });
     });
 }
 
 void DesktopHost::Pay(std::string_view /*skuId*/) {
     if (dialog) return;
     dialog = Instantiate("NoStoreNotice", [](SceneObject& root) {
-        SceneObject& content = AddNotice(root, "No store here", "Nothing is sold for money on this computer. Win levels to earn coins!", "wave");
-        AddTextButton(content, "ButtonOk", At(0, -126, 200, 68), "OK").onClick.Add(root, [&root] { Destroy(root); });
+        SceneObject& content =
+            AddNotice(root, "No store here",
+                      "Nothing is sold for money on this computer. Win levels to earn coins!", "wave");
+        AddTextButton(content, "ButtonOk", At(0, -126, 200, 68), "OK").onClick.Add(root, [&root] {
+            Destroy(root);
+        });
     });
 }
 

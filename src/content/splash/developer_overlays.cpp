@@ -26,8 +26,10 @@ void AddNativeAdvertControls(SceneObject& root) {
 void BuildCheatOverlay(SceneObject& root) {
     auto& cheat = MakeCanvas(root, kCheatOrder).Add<UICheat>();
     AddTextButton(root, "ButtonPassGame", At(Anchor::kTopRight, -44, -160, 76, 44), "Win", Hue::Gold);
-    cheat.fpsText = AddLabel(root, "TextFPS", At(Anchor::kTopLeft, 56, -150, 100, 20), "", Outlined(16).Left());
-    cheat.textAFPS = AddLabel(root, "TextAFPS", At(Anchor::kTopLeft, 56, -170, 100, 20), "", Outlined(16).Left());
+    cheat.fpsText =
+        AddLabel(root, "TextFPS", At(Anchor::kTopLeft, 56, -150, 100, 20), "", Outlined(16).Left());
+    cheat.textAFPS =
+        AddLabel(root, "TextAFPS", At(Anchor::kTopLeft, 56, -170, 100, 20), "", Outlined(16).Left());
     AddLabel(root, "TextResolution", At(Anchor::kTop, 0, -160, 200, 20), "", Outlined(16));
     AddNativeAdvertControls(root);
 }

@@ -49,7 +49,8 @@ void BuildSplashScene(Scene& scene) {
 
 void AddSplash(Catalog& catalog) {
     catalog.AddScene(kSplashScene, BuildSplashScene);
-    catalog.AddTemplate(GameDriver::PerformanceTestPrefab, [](SceneObject& root) { root.Add<PerformanceTest>(); });
+    catalog.AddTemplate(GameDriver::PerformanceTestPrefab,
+                        [](SceneObject& root) { root.Add<PerformanceTest>(); });
     catalog.AddTemplate(LoadingManager::kOverlayPath, BuildLoadingOverlay);
     catalog.AddTemplate(UICheat::kTemplatePath, BuildCheatOverlay);
 }

@@ -33,7 +33,8 @@ class Device {
 public:
     Device() {
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        open = started && Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples, nullptr, 0) == 0;
+        open = started &&
+               Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples, nullptr, 0) == 0;
         if (!open) return;
         // Ahead of any thread that decodes, which would otherwise race to do it.
         Mix_Init(MIX_INIT_OGG);
@@ -86,13 +87,16 @@ public:
 private:
     using Chunk = sdl::Handle<Mix_Chunk, Mix_FreeChunk>;
 
-    static void ReportUnplayable(const AudioClip& clip) { ReportFault("cannot play {}: {}", clip.Path(), Mix_GetError()); }
+    static void ReportUnplayable(const AudioClip& clip) {
+        ReportFault("cannot play {}: {}", clip.Path(), Mix_GetError());
+    }
 
     /// Safe on any thread. Null when the file cannot be decoded.
     Mix_Chunk* Decoded(const AudioClip& clip) {
         {
             const std::scoped_lock lock{effectsLock};
-            if (const auto known = effects.find(clip.file); known != effects.end()) return known->second.get();
+            if (const auto known = effects.find(clip.file); known != effects.end())
+                return known->second.get();
         }
         Chunk samples{Mix_LoadWAV(clip.file.c_str())};
         const std::scoped_lock lock{effectsLock};

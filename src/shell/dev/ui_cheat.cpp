@@ -13,17 +13,21 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr std::string_view kHiddenChildren[] = {"TextResolution", "ButtonShowNative", "ButtonHideNative", "InputFieldWidth",
-                                                "InputFieldHeight", "InputFieldXOffset", "InputFieldYOffset"};
+constexpr std::string_view kHiddenChildren[] = {"TextResolution",   "ButtonShowNative", "ButtonHideNative",
+                                                "InputFieldWidth",  "InputFieldHeight", "InputFieldXOffset",
+                                                "InputFieldYOffset"};
 
 }  // namespace
 
 void UICheat::OnCreate() {
     const SceneObject& root = Object();
-    root.Find<Text>("TextResolution")->SetText(fmt::format("分辨率:{0}x{1}", Display::Size().x, Display::Size().y));
+    root.Find<Text>("TextResolution")
+        ->SetText(fmt::format("分辨率:{0}x{1}", Display::Size().x, Display::Size().y));
     root.Find<Button>("ButtonPassGame")->onClick.Add(this, &UICheat::OnPassGame);
     root.Find<Button>("ButtonShowNative")->onClick.Add(this, &UICheat::OnShowNative);
-    root.Find<Button>("ButtonHideNative")->onClick.Add(this, [] { AndroidSDKManager::Instance().HideNative(); });
+    root.Find<Button>("ButtonHideNative")->onClick.Add(this, [] {
+        AndroidSDKManager::Instance().HideNative();
+    });
 }
 
 void UICheat::OnStart() {

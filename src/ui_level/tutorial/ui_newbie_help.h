@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "shell/prelude.h"
 #include "ui_level/tutorial/spotlight.h"
 

@@ -40,8 +40,12 @@ TEST_F(Audio, ASoundDoesNotRepeatWithinItsInterval) {
 
 TEST_F(Audio, AGreaterSoundHoldsLesserOnesBackWhileItLasts) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"tool_bomb_line", "tool_line", false}, {"tool_line", "tool_bomb_line", true}, {"combo3", "combo2", false},
-        {"combo2", "combo3", true},             {"create", "combo1", false},           {"create", "combo2", true},
+        {"tool_bomb_line", "tool_line", false},
+        {"tool_line", "tool_bomb_line", true},
+        {"combo3", "combo2", false},
+        {"combo2", "combo3", true},
+        {"create", "combo1", false},
+        {"create", "combo2", true},
         {"tool_bomb1", "combo7", false},
     };
     for (const auto& [first, second, heard] : cases) {

@@ -58,7 +58,8 @@ TEST(Benchmark, ScoresSixHundredDrawsInTwentyOneWhenEachBatchTakesAMillisecond) 
 
 TEST(GameCamera, FollowsTheWindowsShape) {
     TestGame game;
-    for (const auto& [pixels, size] : {std::pair{Vec2i{1080, 1920}, 10.464f}, {{1536, 2048}, 11.07f}, {{800, 480}, 12.1f}}) {
+    for (const auto& [pixels, size] :
+         {std::pair{Vec2i{1080, 1920}, 10.464f}, {{1536, 2048}, 11.07f}, {{800, 480}, 12.1f}}) {
         game.Engine().Resize(pixels);
         game.Step();
         EXPECT_NEAR(Camera::Main()->orthographicSize, size, 0.01);

@@ -24,7 +24,8 @@ struct Bus : testing::Test {
 };
 
 TEST_F(Bus, CallsEachRegistrationInOrderAndRemovesOnlyTheLatest) {
-    for (const auto method : {&Ear::Hear, &Ear::HearDouble, &Ear::Hear}) Messenger::AddListener(kNumber, &ear, method);
+    for (const auto method : {&Ear::Hear, &Ear::HearDouble, &Ear::Hear})
+        Messenger::AddListener(kNumber, &ear, method);
     Messenger::Broadcast(kNumber, 1);
     Messenger::RemoveListener(kNumber, &ear, &Ear::Hear);
     Messenger::Broadcast(kNumber, 10);
@@ -35,7 +36,8 @@ TEST_F(Bus, RefusesAnotherSignatureUntilTheLastListenerHasGone) {
     EXPECT_THROW(Messenger::RemoveListener(kNumber, &ear, &Ear::Hear), Messenger::ListenerException);
     Messenger::AddListener(kNumber, &ear, &Ear::Hear);
     EXPECT_THROW(Messenger::AddListener(kSameNameNoNumber, &ear, &Ear::Twitch), Messenger::ListenerException);
-    EXPECT_THROW(Messenger::RemoveListener(kSameNameNoNumber, &ear, &Ear::Twitch), Messenger::ListenerException);
+    EXPECT_THROW(Messenger::RemoveListener(kSameNameNoNumber, &ear, &Ear::Twitch),
+                 Messenger::ListenerException);
     EXPECT_THROW(Messenger::Broadcast(kSameNameNoNumber), Messenger::BroadcastException);
 
     Messenger::RemoveListener(kNumber, &ear, &Ear::Hear);

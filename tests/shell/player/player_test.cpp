@@ -67,8 +67,9 @@ TEST(Preferences, ComposedKeysKeepTheirForm) {
     InitScript::SetTaskRewardClaim(4, 2, true);
     InitScript::SetLaunchGameSomeday(LocalNow());
     InitScript::AddFreeCoinsVideoTimesSomeday(LocalNow(), 1);
-    for (const char* key : {"/ITEM_DESTROY_COUNT/:[3,2]", "/IS_TASK_REWARD_CLAIM/4/2",
-                            "[/LAUNCH_GAME_SOMEDAY/][2025-03-10]", "/FREE_COINS_VIDEO_TIMES_TODAY/2025-03-10"}) {
+    for (const char* key :
+         {"/ITEM_DESTROY_COUNT/:[3,2]", "/IS_TASK_REWARD_CLAIM/4/2", "[/LAUNCH_GAME_SOMEDAY/][2025-03-10]",
+          "/FREE_COINS_VIDEO_TIMES_TODAY/2025-03-10"}) {
         EXPECT_TRUE(Prefs().Has(key)) << key;
     }
 }
@@ -95,7 +96,8 @@ TEST(Player, AVideoSlotKeepsToItsCapAndItsPause) {
 
 TEST(Player, AChangeIsSavedEvenWhenAPanelFailsOnHearingOfIt) {
     TestGame game;
-    Messenger::AddListener(MessageEvents::UI_Refresh, game.Player(), [] { throw std::runtime_error("bad panel"); });
+    Messenger::AddListener(MessageEvents::UI_Refresh, game.Player(),
+                           [] { throw std::runtime_error("bad panel"); });
     game.Player().SetLevelProgress(8);
     ExpectFault(game, "bad panel");
     game.Restart();

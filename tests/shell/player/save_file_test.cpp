@@ -15,7 +15,8 @@ using testing::StartsWith;
 /// What the files of a folder hold.
 std::vector<std::string> ContentsOf(const std::string& folder) {
     std::vector<std::string> contents;
-    for (const auto& entry : fs::directory_iterator{folder}) contents.push_back(ReadFile(entry.path()).value());
+    for (const auto& entry : fs::directory_iterator{folder})
+        contents.push_back(ReadFile(entry.path()).value());
     return contents;
 }
 
@@ -49,9 +50,11 @@ TEST(SaveFile, KeepsEveryFieldInTheRecordsOrder) {
 
     const std::string json = IOHelper::SerializeObject(data);
     EXPECT_TRUE(IOHelper::DeserializeObject(json) == data) << json;
-    EXPECT_THAT(IOHelper::SerializeObject({}), StartsWith(R"({"username":"","coinCount":0,"levelProgress":0,)"));
-    EXPECT_THAT(json, HasSubstr(R"("lastLifeDownTime":"2025-03-10 12:00:00","lastRunGameDate":"",)"
-                                R"("lastDailyRewardDate":"2025-03-10","dailyRewardDays":4,"levelStarList":[3,1],)"));
+    EXPECT_THAT(IOHelper::SerializeObject({}),
+                StartsWith(R"({"username":"","coinCount":0,"levelProgress":0,)"));
+    EXPECT_THAT(
+        json, HasSubstr(R"("lastLifeDownTime":"2025-03-10 12:00:00","lastRunGameDate":"",)"
+                        R"("lastDailyRewardDate":"2025-03-10","dailyRewardDays":4,"levelStarList":[3,1],)"));
 }
 
 TEST(SaveFile, ANewPlayersChangesAreThereAfterARestart) {

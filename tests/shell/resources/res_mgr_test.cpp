@@ -15,8 +15,9 @@ struct Loading : testing::Test {
     }
 
     void Request(std::string_view path, const std::string& label) {
-        const auto listener = std::make_shared<LoadListener>([=, this](const Asset&) { results.push_back(label); },
-                                                             [=, this] { results.push_back(label + " failed"); });
+        const auto listener =
+            std::make_shared<LoadListener>([=, this](const Asset&) { results.push_back(label); },
+                                           [=, this] { results.push_back(label + " failed"); });
         ResMgr::GetInstance().LoadAsset(path, listener, AssetType::Any);
     }
 

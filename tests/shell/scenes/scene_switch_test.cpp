@@ -21,7 +21,8 @@ struct SceneSwitch : testing::Test {
 
     SceneSwitch() {
         for (const char* name : {"A", "B"}) {
-            CurrentCatalog().AddScene(name, [this, name](Scene& scene) { scene.Add(name).Add<Witness>(steps); });
+            CurrentCatalog().AddScene(name,
+                                      [this, name](Scene& scene) { scene.Add(name).Add<Witness>(steps); });
         }
         game.host.Forget();
     }
@@ -70,7 +71,8 @@ TEST_F(SceneSwitch, QuittingAPausedLevelCostsALifeAndIsReported) {
     EXPECT_EQ(game.Player().LifeAmount(), 4);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(game.Player().SceneJumpFromPlayScene && game.Player().SceneJumpFromLevelPlay);
-    EXPECT_THAT(game.host.statistics, ElementsAre(StartsWith("u_event=level_exit"), StartsWith("u_event=level_fail")));
+    EXPECT_THAT(game.host.statistics,
+                ElementsAre(StartsWith("u_event=level_exit"), StartsWith("u_event=level_fail")));
     EXPECT_THAT(game.host.calls, ElementsAre("AnalyticsLevelFailed(1)", "HideNative()", "HideBanner()",
                                              "HideNative()", "ShowInterstitial(pause)"));
 }

@@ -82,7 +82,8 @@ TEST(Preload, CountsCachedRepeatedAndMissingLinesAndCompletesOnce) {
 
     int completions = 0;
     ReadFileByResFileList(
-        "Sound/sound_road.ogg\r\nShaders/none.txt\r\nSound/music_menu.ogg\r\nFX/none.png\r\nSound/music_menu.ogg\r\n",
+        "Sound/sound_road.ogg\r\nShaders/none.txt\r\nSound/music_menu.ogg\r\nFX/none.png\r\nSound/"
+        "music_menu.ogg\r\n",
         [&completions] { ++completions; });
     EXPECT_EQ(completions, 0);
     game.Run(1);

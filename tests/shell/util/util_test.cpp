@@ -18,7 +18,8 @@ TEST(DateText, ReadsWhatItWritesAndNothingElse) {
     EXPECT_EQ(DateText::Long(midnight + 7h + 5min + 9s), "2024-02-29 07:05:09");
     EXPECT_TRUE(DateText::Parse("2024-02-29 07:05:09") == midnight + 7h + 5min + 9s);
     EXPECT_TRUE(DateText::Parse("2024-02-29") == midnight);
-    for (const char* text : {"", "2/29/2024 7:05:09 AM", "2023-02-29", "2024-02-29 25:00:00", "2024-02-29 x"}) {
+    for (const char* text :
+         {"", "2/29/2024 7:05:09 AM", "2023-02-29", "2024-02-29 25:00:00", "2024-02-29 x"}) {
         EXPECT_FALSE(DateText::Parse(text)) << text;
     }
 }

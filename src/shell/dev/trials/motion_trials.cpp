@@ -30,7 +30,8 @@ void DOBezierTest::Update() {
     if (!Input().PointerPressed()) return;
     KillTweensOf(mover);
     mover->SetPosition(markers[0]->Position());
-    const auto path = BezierUtil::GetPath(20, markers[0]->Position(), markers[1]->Position(), markers[2]->Position());
+    const auto path =
+        BezierUtil::GetPath(20, markers[0]->Position(), markers[1]->Position(), markers[2]->Position());
     TweenPath(mover, path, {.seconds = 2}).SetEase(ease);
 }
 
