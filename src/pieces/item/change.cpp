@@ -81,8 +81,8 @@ void Item::ChangeToNormalCookie() {
 }
 
 void Item::ChangeType(ItemType typeTo, bool popIn) {
-    // A timebomb's counter and a rainbow's glow belong to the kind that it was.
-    if (IsTimebomb() || IsCookieRainbow()) HideTrimmings();
+    // A timebomb's counter, a bomb's sparks and a rainbow's glow belong to the kind that it was.
+    if (IsTimebomb() || IsBombBreaker() || IsCookieRainbow()) HideTrimmings();
     type = typeTo;
     color = ColorOf(typeTo);
     if (IsBreaker()) {

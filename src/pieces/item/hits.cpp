@@ -2,8 +2,8 @@
 
 #include "board/board.h"
 #include "engine/core/time.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
 #include "fx/flights/fly_object.h"
@@ -56,7 +56,7 @@ void Item::HitFireflyBox() {
     --layerNumber;
     AudioManager::Instance().PlaySound(Configure::SoundItemFirefly);
     GetBoard().CollectItem(*this);
-    Object().Find("Number")->GetInChildren<Text>()->SetText(std::to_string(layerNumber));
+    Object().Find<TextRenderer>("Number")->text = std::to_string(layerNumber);
     if (layerNumber > 0) return;
 
     FlyFishbowlAway(Object().Position(), GetBoard());

@@ -101,6 +101,11 @@ void Board::InputProcess() {
     }
 }
 
+void Board::EndNewbieHelp() {
+    inNewbieHelp = false;
+    newbieHelpUI->Close();
+}
+
 void Board::OnTutorialPress(Node& node) {
     Item& item = *node.item;
     const CellCoord cell = node.Coord();
@@ -108,8 +113,7 @@ void Board::OnTutorialPress(Node& node) {
     const bool boosterReady = boosterUI->boosterType != BoosterType::None && newbieHelpUI->clickedMagic;
 
     if (boosterReady && ((atRest && cell == level->helpMagicPoint) || item.IsFireflyBox())) {
-        inNewbieHelp = false;
-        newbieHelpUI->Close();
+        EndNewbieHelp();
         StartBooster(node);
     } else if (atRest && std::ranges::count(level->helpPointsList, cell) > 0 &&
                !item.GetNextNodeContainer() && item.CanSwap()) {
