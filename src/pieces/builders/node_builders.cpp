@@ -21,6 +21,7 @@
 #include "pieces/item.h"
 #include "shell/config/configure.h"
 #include "shell/config/data_map_const.h"
+#include "shell/config/numbered.h"
 #include "shell/config/sorting_orders.h"
 #include "shell/resources/resource_manager.h"
 #include "shell/util/util.h"
@@ -31,10 +32,6 @@ namespace {
 /// By `ItemData::cakePart`.
 constexpr std::array kCakeQuarters{Configure::CakeLeftTop, Configure::CakeRightTop, Configure::CakeLeftBottom,
                                    Configure::CakeRightBottom};
-
-std::string Numbered(std::string_view prefix, int number) {
-    return fmt::format("{}{}", prefix, number);
-}
 
 int RandomColor() {
     return PlayRandom().Range(1, kColorCount + 1);

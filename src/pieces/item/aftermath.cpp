@@ -1,7 +1,5 @@
 #include <string>
 
-#include <fmt/format.h>
-
 #include "board/board.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
@@ -9,6 +7,7 @@
 #include "level/model/level_data.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
+#include "shell/config/numbered.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -22,10 +21,6 @@ struct Debris {
     std::string_view sound;
     float seconds = kDebrisSeconds;
 };
-
-std::string Numbered(std::string_view prefix, int number) {
-    return fmt::format("{}{}", prefix, number);
-}
 
 /// Whether the piece gives its cell up as its destruction starts, rather than when it has shrunk away.
 bool BreaksUp(const Item& piece) {

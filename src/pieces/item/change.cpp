@@ -1,14 +1,13 @@
 #include <cmath>
 #include <numeric>
 
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "fx/audio/audio_manager.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
+#include "shell/config/numbered.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -38,14 +37,10 @@ ItemType Recolored(ItemType type, int color) {
     return static_cast<ItemType>(static_cast<int>(type) - ColorOf(type) + color);
 }
 
-std::string PathOfColor(std::string_view prefix, int color) {
-    return fmt::format("{}{}", prefix, color - 1);
-}
-
 /// What a kind that no skeleton draws looks like.
 std::string PicturePath(ItemType type) {
-    if (IsCookie(type)) return PathOfColor(Configure::SpriteCookiePrefix, ColorOf(type));
-    if (IsEgg(type)) return PathOfColor(Configure::eggPrefix, ColorOf(type));
+    if (IsCookie(type)) return Numbered(Configure::SpriteCookiePrefix, ColorOf(type) - 1);
+    if (IsEgg(type)) return Numbered(Configure::eggPrefix, ColorOf(type) - 1);
     return Configure::TypeResourcePathDict[type];
 }
 
@@ -108,7 +103,7 @@ void Item::GenerateColor() {
     if (IsCookie() || IsButterfly()) {
         node->ReplaceItem(Recolored(type, color));
     } else if (IsTimebomb()) {
-        SetSpriteOf(Object(), PathOfColor(Configure::timebombPrefix, color));
+        SetSpriteOf(Object(), Numbered(Configure::timebombPrefix, color - 1));
     } else if (ColorOf(type) > 0) {
         ChangeType(Recolored(type, color), false);
     } else {

@@ -11,6 +11,7 @@
 #include "pieces/item.h"
 #include "pieces/layers/cell_layers.h"
 #include "shell/config/configure.h"
+#include "shell/config/numbered.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -92,7 +93,7 @@ void Item::MovableOilExplode() {
     ParticleManager::Instance().SpawnParticle(Configure::FX_Explosion_MoveOilPrefix, Object().Position(),
                                               nullptr, kOilSplashSeconds);
     if (const int layers = --movableOil->layerNumber; layers > 0) {
-        SetSpriteOf(movableOil->Object(), fmt::format("{}{}", Configure::MovableOil, layers));
+        SetSpriteOf(movableOil->Object(), Numbered(Configure::MovableOil, layers));
     } else {
         engine::Destroy(std::exchange(movableOil, nullptr)->Object());
     }
