@@ -10,6 +10,7 @@ Catalog MakeCatalog() {
     AddHome(catalog);
     AddCreatures(catalog);
     AddSkeletons(catalog);
+    AddEffects(catalog);
     return catalog;
 }
 

@@ -15,5 +15,6 @@ void AddSplash(Catalog& catalog);
 void AddHome(Catalog& catalog);
 void AddCreatures(Catalog& catalog);
 void AddSkeletons(Catalog& catalog);
+void AddEffects(Catalog& catalog);
 
 }  // namespace Korvane::Vardelle

@@ -89,8 +89,12 @@ const Template* ParticleManager::GetPrefabObject(std::string_view path) const {
 }
 
 std::string ParticleManager::GetSimplifyPrefabPath(std::string_view path) const {
+    return useSimplifyVersion ? LightFormOf(path) : std::string{path};
+}
+
+std::string ParticleManager::LightFormOf(std::string_view path) {
     std::string result{path};
-    if (!useSimplifyVersion || path.find(kPlainFolder) == std::string_view::npos) return result;
+    if (path.find(kPlainFolder) == std::string_view::npos) return result;
     for (std::size_t at = 0; (at = result.find(kPlainFolder, at)) != std::string::npos;
          at += kLightFolder.size()) {
         result.replace(at, kPlainFolder.size(), kLightFolder);

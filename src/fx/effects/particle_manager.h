@@ -39,6 +39,8 @@ public:
     /// The lighter form when that is wanted and exists, else the plain one; null when neither does.
     const Template* GetPrefabObject(std::string_view path) const;
     std::string GetSimplifyPrefabPath(std::string_view path) const;
+    /// Where the lighter form of an effect is looked for.
+    static std::string LightFormOf(std::string_view path);
 
     /// Deactivates `go`, for good, when the device is or becomes slow.
     void AddToLowPerformanceDisableList(Ref<SceneObject> go);
