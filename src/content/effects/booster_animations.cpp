@@ -61,7 +61,13 @@ void BuildHammer(SceneObject& root) {
 Clip DropAndSwell() {
     return {.tracks = {{.target = "Bomb",
                         .y = {{0, 3}, {kLandingTime, 0, Ease::OutBounce}},
-                        .angle = Smooth({{0, -60}, {kLandingTime, 0}, {0.55f, 8}, {0.68f, -10}, {0.79f, 12}, {0.88f, -12}, {kBurstTime, 6}}),
+                        .angle = Smooth({{0, -60},
+                                         {kLandingTime, 0},
+                                         {0.55f, 8},
+                                         {0.68f, -10},
+                                         {0.79f, 12},
+                                         {0.88f, -12},
+                                         {kBurstTime, 6}}),
                         .scale = {{0, 0},
                                   {0.12f, 1},
                                   {0.5f, 1},
@@ -72,7 +78,8 @@ Clip DropAndSwell() {
 }
 
 void BuildBomb(SceneObject& root) {
-    Emit(root, {Sights(3.2f * kCell, kBurstTime), After(kLandingTime, Inflow(30, 2.2f, kBurstTime - kLandingTime, {kGold}))});
+    Emit(root, {Sights(3.2f * kCell, kBurstTime),
+                After(kLandingTime, Inflow(30, 2.2f, kBurstTime - kLandingTime, {kGold}))});
     SceneObject& bomb = root.AddChild("Bomb");
     bomb.SetLocalScale(0);
     AddIcon(bomb, "UI/icon_bomb", 1.8f).SetLocalPosition({0.11f, 0.14f, 0});

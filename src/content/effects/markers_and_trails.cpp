@@ -55,7 +55,8 @@ void AddMarkersAndTrails(Catalog& catalog) {
     AddPortal(catalog, effect_chuansongmen1, "Textures/map/portal_out", Color::Hex(0xa8ffdc), 0);
     AddEffect(catalog, effect_jellyfish_target, {Halo("sights", 1.55f, kGold, 0.6f, 90)});
 
-    AddEffect(catalog, effect_jellyfish_trail, {Trail("glow", 45, 0.7f, 0.35f, {kPink.WithAlpha(0.5f)}), BubbleTrail()});
+    AddEffect(catalog, effect_jellyfish_trail,
+              {Trail("glow", 45, 0.7f, 0.35f, {kPink.WithAlpha(0.5f)}), BubbleTrail()});
     AddEffect(catalog, effect_coin_trail,
               {Trail("glow", 60, 0.5f, 0.2f, {kGold.WithAlpha(0.6f)}), GlitterTrail(18, {kGold, kCream})});
     AddEffect(catalog, effect_energy_full_recycle,

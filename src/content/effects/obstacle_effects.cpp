@@ -63,8 +63,9 @@ void AddSeaLife(Catalog& catalog) {
 
 void AddLayers(Catalog& catalog) {
     for (int chains = 1; chains <= 2; ++chains) {
-        AddEffect(catalog, Numbered(FX_Explosion_LockPrefix, chains),
-                  {Pop(1), Sparks(7, 1.2f, {kGold, kWhite}), Debris("link", chains == 1 ? 7 : 5, 0.48f, {kSteel})});
+        AddEffect(
+            catalog, Numbered(FX_Explosion_LockPrefix, chains),
+            {Pop(1), Sparks(7, 1.2f, {kGold, kWhite}), Debris("link", chains == 1 ? 7 : 5, 0.48f, {kSteel})});
     }
     AddEffect(catalog, FX_Explosion_OilePrefix,
               {Puffs(6, 0.8f, {kInk}), Splash("drop", 9, 0.44f, {kInkSheen})});
@@ -84,7 +85,8 @@ Emitter Swelling(std::string_view sprite, float seconds) {
 }
 
 void AddKeg(Catalog& catalog) {
-    AddEffect(catalog, effect_box_1, {Puffs(3, 0.4f, {kSand.WithAlpha(0.7f)}), Debris("splinter", 6, 0.6f, {kWood})});
+    AddEffect(catalog, effect_box_1,
+              {Puffs(3, 0.4f, {kSand.WithAlpha(0.7f)}), Debris("splinter", 6, 0.6f, {kWood})});
     AddEffect(catalog, effect_box_2, {Pop(1.3f, kCream), Debris("splinter", 6, 0.85f, {kWood, kHusk}, 1.4f)});
     AddEffect(catalog, effect_box_end,
               {Puffs(8, 1.6f, {kSand.WithAlpha(0.7f)}),
@@ -101,15 +103,16 @@ void AddVault(Catalog& catalog) {
         if (gem == 1) chip.push_back(Debris("shell", 6, 0.7f, {kGold}, 1.3f));
         AddEffect(catalog, Numbered(kVaultGemPrefix, gem), std::move(chip));
     }
-    AddEffect(catalog, effect_lockbox_end,
-              {Rays(6, kFoam, 1.2f * kPearlGlowSeconds), Swelling("Textures/symbol/vault_pearl", kPearlGlowSeconds),
-               Inflow(40, 3.2f, kPearlGlowSeconds, {kWhite, kPink})});
+    AddEffect(
+        catalog, effect_lockbox_end,
+        {Rays(6, kFoam, 1.2f * kPearlGlowSeconds), Swelling("Textures/symbol/vault_pearl", kPearlGlowSeconds),
+         Inflow(40, 3.2f, kPearlGlowSeconds, {kWhite, kPink})});
 }
 
 /// It starts the wave of a keg or a pearl.
 Effect BlockBlast() {
-    return {Flash(9, kGold, 0.4f),      Puffs(10, 2.6f, {kCream, kGold}),    Pop(5),
-            Ring(9, kCream, 0.6f),      Wavefront({kGold, kCream, kFlame}), After(0.15f, Bubbles(20, 4.5f))};
+    return {Flash(9, kGold, 0.4f), Puffs(10, 2.6f, {kCream, kGold}),   Pop(5),
+            Ring(9, kCream, 0.6f), Wavefront({kGold, kCream, kFlame}), After(0.15f, Bubbles(20, 4.5f))};
 }
 
 }  // namespace

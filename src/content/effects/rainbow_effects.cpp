@@ -15,7 +15,8 @@ constexpr float kMeetTime = 2.8f;
 constexpr float kBurstTime = 3.3f;
 
 Clip Dance() {
-    const Curve distance{{0, 0}, {0.7f, 1.3f, Ease::OutCubic}, {1.7f, 1.1f}, {kMeetTime, -kCell / 2, Ease::InQuad}};
+    const Curve distance{
+        {0, 0}, {0.7f, 1.3f, Ease::OutCubic}, {1.7f, 1.1f}, {kMeetTime, -kCell / 2, Ease::InQuad}};
     const Curve size{{0, 1},
                      {0.5f, 1.4f, Ease::OutBack},
                      {kMeetTime - 0.1f, 1.4f},
@@ -43,15 +44,11 @@ void AddDancer(SceneObject& orbit, std::string name, float angle) {
 }
 
 void BuildTwoRainbows(SceneObject& root) {
-    Emit(root, {Ring(4, kWhite),
-                After(0.4f, Rays(8, kAqua.WithAlpha(0.6f), kBurstTime - 0.2f)),
+    Emit(root, {Ring(4, kWhite), After(0.4f, Rays(8, kAqua.WithAlpha(0.6f), kBurstTime - 0.2f)),
                 After(0.9f, Inflow(45, 5, kBurstTime - 0.9f, Spectrum())),
-                After(kMeetTime, Flash(6, kCream, 0.45f)),
-                After(kMeetTime, Ring(6, kWhite)),
-                After(kBurstTime, Flash(10, kWhite, 0.4f)),
-                After(kBurstTime, Pop(5)),
-                After(kBurstTime, Ring(9, kWhite, 0.6f)),
-                After(kBurstTime, Wavefront(Spectrum())),
+                After(kMeetTime, Flash(6, kCream, 0.45f)), After(kMeetTime, Ring(6, kWhite)),
+                After(kBurstTime, Flash(10, kWhite, 0.4f)), After(kBurstTime, Pop(5)),
+                After(kBurstTime, Ring(9, kWhite, 0.6f)), After(kBurstTime, Wavefront(Spectrum())),
                 After(kBurstTime, Stars(30, 6, Spectrum()))});
 
     SceneObject& orbit = root.AddChild("Orbit");

@@ -61,11 +61,8 @@ Effect MineBlast() {
 }
 
 Effect JellyfishLaunch() {
-    return {Flash(3, kPink),
-            Ring(3.4f, kPink),
-            CometPair(0, 5.5f, 1.6f, kWhite),
-            CometPair(90, 5.5f, 1.6f, kWhite),
-            Bubbles(10, 1.6f)};
+    return {Flash(3, kPink), Ring(3.4f, kPink), CometPair(0, 5.5f, 1.6f, kWhite),
+            CometPair(90, 5.5f, 1.6f, kWhite), Bubbles(10, 1.6f)};
 }
 
 Effect FuseSparks() {

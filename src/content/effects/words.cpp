@@ -49,12 +49,13 @@ Track LetterTrack(std::string target, int index, float stay) {
     constexpr float kSwellSeconds = 0.8f;
     const float start = kLetterInterval * static_cast<float>(index);
     const int swells = static_cast<int>((stay + kLeaveSeconds) / kSwellSeconds) + 1;
-    return {.target = std::move(target),
-            .y = Wave({.amplitude = 4,
-                       .length = kSwellSeconds * static_cast<float>(swells),
-                       .cycles = swells,
-                       .phase = 1 - start * 2}),
-            .scale = {{start, 0}, {start + 0.12f, 1.35f, Ease::OutQuad}, {start + 0.26f, 1, Ease::InOutSine}}};
+    return {
+        .target = std::move(target),
+        .y = Wave({.amplitude = 4,
+                   .length = kSwellSeconds * static_cast<float>(swells),
+                   .cycles = swells,
+                   .phase = 1 - start * 2}),
+        .scale = {{start, 0}, {start + 0.12f, 1.35f, Ease::OutQuad}, {start + 0.26f, 1, Ease::InOutSine}}};
 }
 
 /// Sets the word on an arch, each letter an object of its own, and gives the clip their tracks.
