@@ -149,7 +149,8 @@ void GameDataManager::LifeUp(bool isAutoUp) {
     if (isAutoUp && LifeAmount() < LifeMaxAmount - 1) {
         SetLastLifeDownTime(LastLifeDownTime() + std::chrono::seconds{LifeRecoveryTime});
     }
-    SetLifeAmount(LifeAmount() + 1);
+    // A panel that heard of the change above may have given the other lives that were due.
+    if (!IsLifeMax()) SetLifeAmount(LifeAmount() + 1);
 }
 
 void GameDataManager::LifeFull() {

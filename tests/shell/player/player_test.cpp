@@ -24,6 +24,14 @@ TEST(Lives, TheWaitBeginsWithTheFirstOneLostAndTimeAwayCarriesOver) {
     for (const char* text : {"4", "5", "FULL"}) EXPECT_EQ(InitScript::GetLifeTimerShow(), text);
 }
 
+TEST(Lives, NeverPassTheMostWhenAPanelShowsTheTimerOnEveryChange) {
+    TestGame game{{.player = [](GameData& data) { data.lifeAmount = 0; }}};
+    Messenger::AddListener(MessageEvents::UI_Refresh, game.Player(), InitScript::GetLifeTimerShow);
+    game.Clocks().Shift(5h);
+    InitScript::GetLifeTimerShow();
+    EXPECT_EQ(game.Player().LifeAmount(), 5);
+}
+
 TEST(Lives, InfinitePeriodsAddUpAndCostNoLifeWhileTheyLast) {
     TestGame game;
     InitScript::SetInfiniteLifeTime(24);
