@@ -3,11 +3,13 @@
 #include <ostream>
 
 #include "headless/game/level_play.h"
+#include "headless/game/level_sketch.h"
 #include "pieces/item_type.h"
 #include "support/engine/test_engine.h"
-#include "support/game/test_level.h"
 
 namespace Korvane::Vardelle {
+
+using TestLevel = LevelSketch;
 
 /// The real game with no window. A fault that the test does not ask for fails it.
 ///

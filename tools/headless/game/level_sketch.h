@@ -17,8 +17,8 @@ struct Rows {
     std::vector<std::string> lines;
 };
 
-/// A small level for a test.
-struct TestLevel {
+/// A level in a few lines, from which its text is written.
+struct LevelSketch {
     /// Piece codes of docs/levels.md with blanks between them: colours `0` to `5`, `8` the rainbow, `*` any
     /// colour, `Z` nothing, and so on. A colour may carry a mark: `0-` row breaker, `0|` column breaker,
     /// `0b` bomb, `0f` butterfly, `0e` egg. `.` is a hole. `~` is filler: colours `4` and `5` in a
@@ -33,7 +33,7 @@ struct TestLevel {
     /// The codes of the hidden layer, without marks.
     Rows hidden;
 
-    /// Whether new pieces come in. Without them a test sees only what its own move did.
+    /// In a test: whether new pieces come in. Without them it sees only what its own move did.
     bool refills = false;
     int number = 50;
     int moves = 20;

@@ -1,4 +1,4 @@
-#include "support/game/test_level.h"
+#include "headless/game/level_sketch.h"
 
 #include <iterator>
 #include <sstream>
@@ -58,7 +58,7 @@ std::string ToolCode(const std::string& token, bool /*odd*/) {
 
 }  // namespace
 
-LevelText TestLevel::Text() const {
+LevelText LevelSketch::Text() const {
     const Matrix cells = Tokens(rows);
     const std::string config = Section(
         "config", {Value("row_count", static_cast<int>(cells.size())),
