@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/core/ordered_map.h"
+#include <vector>
+
+#include "engine/scene/scene.h"
 #include "shell/panels/base_ui_panel.h"
-#include "ui_meta/rewards/video_reward_type.h"
+#include "ui_meta/rewards/rewards.h"
 
 namespace Korvane::Vardelle {
 
@@ -10,13 +12,29 @@ namespace Korvane::Vardelle {
 class UIVideoReward final : public BaseUIPanel {
 public:
     UIType GetUIType() const override { return UIType::VideoReward; }
+    bool HideBGImage() const override { return false; }
+    void OnClose() override;
+    void OnFrameCloseComplete() override { BaseUIPanel::OnClose(); }
 
-    /// Adds one line.
-    void SetItem(VideoRewardType type, int amount) { rewardMap[type] = amount; }
-    /// Replaces all lines.
-    void SetItem(OrderedMap<VideoRewardType, int> datas) { rewardMap = std::move(datas); }
+    // Both add to what is listed, and a repeated kind adds up. A popup that is closing comes back with the
+    // new lines alone.
+    void SetItem(VideoRewardType type, int amount) { SetItem({{type, amount}}); }
+    void SetItem(const Rewards& datas);
 
-    OrderedMap<VideoRewardType, int> rewardMap;
+    Rewards rewardMap;
+    std::vector<VideoRewardItem> videoRewardItems;
+    /// Builds a line: the icon "Image", with the amount "Image/Text".
+    Builder PropTemplate;
+
+private:
+    enum class Phase { Filling, Shown, Closing };
+
+    void FindComponents() override;
+    void OnStart() override;
+    void Present();
+    void BuildLines();
+
+    Phase phase = Phase::Filling;
 };
 
 }  // namespace Korvane::Vardelle

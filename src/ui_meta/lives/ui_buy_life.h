@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/panels/base_ui_panel.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Korvane::Vardelle {
+
+/// The ways to more lives: a refill for coins, one for a video, or the team.
+class UIBuyLife final : public BaseUIPanel {
+public:
+    static constexpr int kRefillPrice = 900;
+
+    UIType GetUIType() const override { return UIType::BuyLife; }
+    void RefreshView() override;
+    void OnClose() override;
+    void OnFrameCloseComplete() override { BaseUIPanel::OnClose(); }
+
+    /// With too few coins it leads to the shop.
+    void OnBuyLife();
+    void OnBtnADClick();
+    /// Leads to the team, and gives up a running level for that.
+    void OnAskLivesBtnClick();
+
+    /// What is shown at full lives, and below that.
+    Ref<SceneObject> transFull, transUnfull;
+    Ref<Text> textMainContent;
+    /// One for each life, shown while the player has it.
+    std::vector<Ref<SceneObject>> hearts;
+
+private:
+    void FindComponents() override;
+    void OnStart() override;
+    void Update() override;
+
+    Ref<Button> buttonStore, btnAD, btnBuyNoAD, btnFullOK, btnAskLives;
+};
+
+}  // namespace Korvane::Vardelle
