@@ -1,4 +1,8 @@
 #include "engine/assets/catalog.h"
+#include "engine/particles/particle_system.h"
+#include "fx/effects/particle_manager.h"
+#include "pieces/item.h"
+#include "shell/config/paths/effect_paths.h"
 #include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
@@ -9,11 +13,28 @@ TEST(Templates, EveryOneStandsAndRunsWithNoFault) {
     for (const std::string& path : CurrentCatalog().TemplatePaths()) {
         const Ref<SceneObject> instance = Instantiate(path, FindObject("CanvasUI2"));
         ASSERT_TRUE(instance) << path;
-        game.Run(0.5);
-        if (instance) Destroy(instance);
+        // A piece can only start in a cell.
+        if (!instance->Get<Item>()) game.Run(0.5);
+        if (instance) DestroyImmediate(instance);
         game.Step();
         EXPECT_THAT(game.TakeFaults(), testing::IsEmpty()) << path;
     }
+}
+
+TEST(Templates, ABlastThatNobodyEndsPlaysOutAndIsUsedAgain) {
+    TestGame game;
+    const auto spawn = [] {
+        return ParticleManager::Instance().SpawnParticle(Configure::effect_bomb_explode9, {}, nullptr,
+                                                         ParticleManager::kKeep);
+    };
+    const Ref<SceneObject> blast = spawn();
+    game.Run(0.8);
+    EXPECT_TRUE(blast->IsActive());
+    EXPECT_TRUE(game.RunUntil([&] { return !blast->IsActive(); }, 2));
+
+    EXPECT_EQ(spawn(), blast);
+    game.Step();
+    EXPECT_FALSE(blast->Get<ParticleSystem>()->Particles().empty());
 }
 
 }  // namespace

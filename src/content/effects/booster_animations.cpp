@@ -22,13 +22,13 @@ SceneObject& AddIcon(SceneObject& parent, std::string_view sprite, float scale) 
     return icon;
 }
 
-/// Marks the cell, or the cells, that a booster is about to hit.
-Emitter Sights(float size, float seconds) {
+/// Marks the cell that the hammer is about to hit.
+Emitter Sights() {
     return {.sprite = Picture("sights"),
             .burst = 1,
-            .life = seconds,
-            .size = size,
-            .spin = 90 / seconds,
+            .life = kStrikeTime,
+            .size = 1.5f,
+            .spin = 90 / kStrikeTime,
             .colors = {kGold},
             .sizeOverLife = {{0, 1.5f}, {0.4f, 1, Ease::OutCubic}},
             .alphaOverLife = {{0, 0}, {0.25f, 1}}};
@@ -48,12 +48,12 @@ Clip Swing() {
 
 /// It turns about the end of its handle, which is placed so that the head comes down on the origin.
 void BuildHammer(SceneObject& root) {
-    Emit(root, {Sights(1.5f, kStrikeTime)});
+    Emit(root, {Sights()});
     SceneObject& grip = root.AddChild("Grip");
-    grip.SetLocalPosition({1.25f, 0.7f, 0});
+    grip.SetLocalPosition({1.55f, 0.85f, 0});
     grip.SetLocalScale(0);
-    SceneObject& icon = AddIcon(grip, "UI/icon_hammer", 2.1f);
-    icon.SetLocalPosition({0, 0.97f, 0});
+    SceneObject& icon = AddIcon(grip, "UI/icon_hammer", 2.6f);
+    icon.SetLocalPosition({0, 1.2f, 0});
     icon.SetLocalRotation(glm::angleAxis(glm::radians(kIconLean), Vec3{0, 0, 1}));
     root.Add<ClipPlayer>().AddClip("Swing", Swing).autoPlay = "Swing";
 }
@@ -78,7 +78,7 @@ Clip DropAndSwell() {
 }
 
 void BuildBomb(SceneObject& root) {
-    Emit(root, {Sights(3.2f * kCell, kBurstTime),
+    Emit(root, {Flash(3, kGold, 1.2f * kBurstTime), Ring(3.6f * kCell, kGold, kBurstTime),
                 After(kLandingTime, Inflow(30, 2.2f, kBurstTime - kLandingTime, {kGold}))});
     SceneObject& bomb = root.AddChild("Bomb");
     bomb.SetLocalScale(0);

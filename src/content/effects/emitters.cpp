@@ -5,6 +5,7 @@ namespace {
 
 /// The units a second at which the board's wave spreads.
 constexpr float kWaveSpeed = 8;
+constexpr float kWaveSeconds = 1.4f;
 
 Curve FadeFrom(float part) {
     return {{part, 1}, {1, 0}};
@@ -167,13 +168,29 @@ Emitter Wavefront(Colors colors) {
     return {.sprite = Picture("comet"),
             .burst = 56,
             .even = true,
-            .life = 1.4f,
+            .life = kWaveSeconds,
             .speed = kWaveSpeed,
             .size = {1.3f, 1.8f},
             .alignToMotion = true,
             .colors = std::move(colors),
             .sizeOverLife = {{0, 0.2f}, {0.3f, 1}},
             .alphaOverLife = FadeFrom(0.7f)};
+}
+
+Emitter WaveCrest(Color color) {
+    return {.sprite = Picture("beam"),
+            .burst = 32,
+            .radius = 0.5f,
+            .even = true,
+            .life = kWaveSeconds,
+            .speed = kWaveSpeed,
+            .size = 3.8f,
+            .aspect = 0.45f,
+            .angle = 90,
+            .alignToMotion = true,
+            .colors = {color},
+            .widthOverLife = {{0, 0.05f}, {1, 1}},
+            .alphaOverLife = FadeFrom(0.6f)};
 }
 
 Emitter Inflow(float rate, float radius, float seconds, Colors colors) {

@@ -60,6 +60,8 @@ Emitter Debris(std::string_view picture, int count, float size, Colors colors, f
 Emitter Splash(std::string_view picture, int count, float size, Colors colors);
 /// A circle of comets that keeps pace with the wave that clears the board.
 Emitter Wavefront(Colors colors);
+/// A line of foam at the head of that wave. It is made of short bars, as one ring would fill the screen.
+Emitter WaveCrest(Color color);
 
 // Streams
 

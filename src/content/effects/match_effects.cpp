@@ -17,11 +17,11 @@ Effect Gathering(std::initializer_list<float> arms) {
                           .direction = direction,
                           .life = kGatherSeconds,
                           .speed = -1.4f * kCell / kGatherSeconds,
-                          .size = 2.2f,
+                          .size = 2.8f,
                           .alignToMotion = true,
                           .colors = {kCream},
                           .widthOverLife = {{0.4f, 1}, {1, 0.4f}},
-                          .alphaOverLife = {{0, 0.3f}, {0.3f, 0.9f}}});
+                          .alphaOverLife = {{0, 0.5f}, {0.2f, 1}}});
     }
     for (const Emitter& flare :
          {Flash(2.6f, kGold, 0.35f), Ring(2.6f, kCream), Twinkles(7, 1.4f, {kWhite, kGold})}) {
@@ -35,9 +35,10 @@ Effect Gathering(std::initializer_list<float> arms) {
 void AddMatchEffects(Catalog& catalog) {
     using namespace Configure;
     AddHeavyEffect(catalog, effect_xiaochu,
-                   {Ring(1.5f, kFoam, 0.3f), Sparks(6, 1, {kWhite, kCream}), Bubbles(3, 0.6f)});
+                   {Flash(1.6f, kFoam, 0.22f), Ring(1.5f, kFoam, 0.3f), Twinkles(4, 0.9f, {kWhite, kCream}),
+                    Bubbles(4, 0.7f)});
     AddHeavyEffect(catalog, effect_daoju_xiaochu,
-                   {Pop(1.2f, kCream), Stars(3, 1.1f, {kGold, kCream}), Bubbles(2, 0.7f)});
+                   {Pop(1.6f, kCream), Sparks(5, 1.2f, {kGold, kCream}), Bubbles(2, 0.7f)});
 
     AddEffect(catalog, effect_synthetise, Gathering({kLeft, kRight}));
     AddEffect(catalog, effect_synthetise_L, Gathering({kRight, kUp}));

@@ -13,9 +13,9 @@ constexpr std::string_view kVaultGemPrefix = "Effects/Common/effect_LockBox_";
 
 constexpr Color kSand = Color::Hex(0xf5d394);
 constexpr Color kOchre = Color::Hex(0xdfa75c);
-constexpr Color kBasalt = Color::Hex(0x767c96);
+constexpr Color kBasalt = Color::Hex(0x959cba);
 constexpr Color kInk = Color::Hex(0x241a52);
-constexpr Color kInkSheen = Color::Hex(0x6a58d0);
+constexpr Color kInkSheen = Color::Hex(0x8f7cff);
 constexpr Color kWood = Color::Hex(0xd9934a);
 constexpr Color kHusk = Color::Hex(0xa5683a);
 constexpr Color kLeaf = Color::Hex(0x7fdc4a);
@@ -35,7 +35,7 @@ void AddStones(Catalog& catalog) {
     for (int layer = 1; layer <= kMostLayers; ++layer) {
         const bool last = layer == 1;
         const int count = last ? 9 : 5;
-        const float size = last ? 0.58f : 0.4f;
+        const float size = last ? 0.68f : 0.5f;
         AddEffect(catalog, Numbered(FX_Explosion_StonePrefix, layer),
                   {Puffs(count - 2, last ? 0.8f : 0.5f, {kSand.WithAlpha(0.8f)}),
                    Debris("rock", count, size, {kSand, kOchre})});
@@ -57,7 +57,7 @@ void AddSeaLife(Catalog& catalog) {
               {Puffs(5, 0.6f, {kWine.WithAlpha(0.8f)}), Splash("spine", 12, 0.6f, {kWine, kPink})});
     for (int index = 0; const Color color : kPieceLights) {
         AddEffect(catalog, Numbered(effect_egg_f, index++),
-                  {Flash(2.4f, color), Debris("shell", 6, 0.55f, {kCream, kWhite}), Stars(6, 1.3f, {color})});
+                  {Flash(2.4f, color), Debris("shell", 6, 0.68f, {kCream, kWhite}), Stars(6, 1.3f, {color})});
     }
 }
 
@@ -92,7 +92,7 @@ void AddKeg(Catalog& catalog) {
               {Puffs(8, 1.6f, {kSand.WithAlpha(0.7f)}),
                Over({kCell, kCell}, Debris("splinter", 12, 1.1f, {kWood, kHusk}, 1.8f))});
     AddEffect(catalog, effect_box_end_bomb,
-              {Rays(6, kFlame, 1.2f * kKegFuseSeconds), Swelling("Textures/symbol/cake_keg", kKegFuseSeconds),
+              {Rays(6, kFlame, 1.2f * kKegFuseSeconds), Swelling("Textures/symbol/keg", kKegFuseSeconds),
                Inflow(40, 3.2f, kKegFuseSeconds, {kGold, kFlame})});
 }
 
@@ -103,16 +103,16 @@ void AddVault(Catalog& catalog) {
         if (gem == 1) chip.push_back(Debris("shell", 6, 0.7f, {kGold}, 1.3f));
         AddEffect(catalog, Numbered(kVaultGemPrefix, gem), std::move(chip));
     }
-    AddEffect(
-        catalog, effect_lockbox_end,
-        {Rays(6, kFoam, 1.2f * kPearlGlowSeconds), Swelling("Textures/symbol/vault_pearl", kPearlGlowSeconds),
-         Inflow(40, 3.2f, kPearlGlowSeconds, {kWhite, kPink})});
+    AddEffect(catalog, effect_lockbox_end,
+              {Rays(6, kFoam, 1.2f * kPearlGlowSeconds), Swelling("Textures/symbol/pearl", kPearlGlowSeconds),
+               Inflow(40, 3.2f, kPearlGlowSeconds, {kWhite, kPink})});
 }
 
 /// It starts the wave of a keg or a pearl.
 Effect BlockBlast() {
-    return {Flash(9, kGold, 0.4f), Puffs(10, 2.6f, {kCream, kGold}),   Pop(5),
-            Ring(9, kCream, 0.6f), Wavefront({kGold, kCream, kFlame}), After(0.15f, Bubbles(20, 4.5f))};
+    return {
+        Flash(9, kGold, 0.4f), Puffs(10, 2.6f, {kCream, kGold}), Pop(5), Wavefront({kGold, kCream, kFlame}),
+        WaveCrest(kCream),     After(0.15f, Bubbles(20, 4.5f))};
 }
 
 }  // namespace

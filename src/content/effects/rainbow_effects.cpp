@@ -16,11 +16,11 @@ constexpr float kBurstTime = 3.3f;
 
 Clip Dance() {
     const Curve distance{
-        {0, 0}, {0.7f, 1.3f, Ease::OutCubic}, {1.7f, 1.1f}, {kMeetTime, -kCell / 2, Ease::InQuad}};
+        {0, 0}, {0.7f, 1.9f, Ease::OutCubic}, {1.7f, 1.6f}, {kMeetTime, -kCell / 2, Ease::InQuad}};
     const Curve size{{0, 1},
-                     {0.5f, 1.4f, Ease::OutBack},
-                     {kMeetTime - 0.1f, 1.4f},
-                     {kMeetTime + 0.2f, 2.8f, Ease::OutBack},
+                     {0.5f, 1.7f, Ease::OutBack},
+                     {kMeetTime - 0.1f, 1.7f},
+                     {kMeetTime + 0.2f, 3.4f, Ease::OutBack},
                      {kBurstTime - 0.02f, 0.8f, Ease::InCubic},
                      {kBurstTime, 0}};
     return {.tracks = {{.target = "Orbit", .angle = {{0, 0}, {kBurstTime, 1800, Ease::InQuad}}},
@@ -35,7 +35,7 @@ void AddDancer(SceneObject& orbit, std::string name, float angle) {
     rainbow.SetLocalPosition({kCell / 2, 0, 0});
     rainbow.Add<SpriteRenderer>("Textures/symbol/same", kEffectOrder + 1);
 
-    Emitter trail = Trail("star", 60, 0.42f, 0.5f, Spectrum());
+    Emitter trail = Trail("star", 70, 0.6f, 0.5f, Spectrum());
     trail.loop = false;
     trail.duration = kMeetTime;
     trail.radius = {0, 0.35f};
@@ -44,11 +44,11 @@ void AddDancer(SceneObject& orbit, std::string name, float angle) {
 }
 
 void BuildTwoRainbows(SceneObject& root) {
-    Emit(root, {Ring(4, kWhite), After(0.4f, Rays(8, kAqua.WithAlpha(0.6f), kBurstTime - 0.2f)),
+    Emit(root, {Ring(4, kWhite), After(0.4f, Rays(10, kAqua.WithAlpha(0.7f), kBurstTime - 0.2f)),
                 After(0.9f, Inflow(45, 5, kBurstTime - 0.9f, Spectrum())),
                 After(kMeetTime, Flash(6, kCream, 0.45f)), After(kMeetTime, Ring(6, kWhite)),
-                After(kBurstTime, Flash(10, kWhite, 0.4f)), After(kBurstTime, Pop(5)),
-                After(kBurstTime, Ring(9, kWhite, 0.6f)), After(kBurstTime, Wavefront(Spectrum())),
+                After(kBurstTime, Flash(10, kWhite, 0.4f)), After(kBurstTime, Pop(7)),
+                After(kBurstTime, Wavefront(Spectrum())), After(kBurstTime, WaveCrest(kWhite)),
                 After(kBurstTime, Stars(30, 6, Spectrum()))});
 
     SceneObject& orbit = root.AddChild("Orbit");

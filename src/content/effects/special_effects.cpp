@@ -30,8 +30,8 @@ Emitter CometPair(float direction, float speed, float size, Color color) {
 /// It runs along a column.
 Effect LineBlast(Color color) {
     return {Flash(3, color),
-            Beam(kBeamLength, 1.5f, color.WithAlpha(0.9f), 0.45f),
-            Beam(kBeamLength, 0.5f, kWhite, 0.38f),
+            Beam(kBeamLength, 2, color.WithAlpha(0.9f), 0.45f),
+            Beam(kBeamLength, 0.65f, kWhite, 0.38f),
             CometPair(90, 40, 3.2f, kWhite),
             Ring(2.6f, color),
             After(0.12f, Over({0.4f, 9 * kCell}, Twinkles(14, 0.6f, {kWhite, color})))};
@@ -41,10 +41,10 @@ Effect BombBlast() {
     return {Flash(5.5f, kFlame, 0.35f),
             Puffs(9, 1.9f, {kFlame, kGold}),
             Puffs(5, 0.9f, {kCream, kGold}),
-            Pop(3.8f, kCream),
+            Pop(4.8f, kCream),
             Ring(5.6f, kCream, 0.4f),
             Sparks(14, 3.4f, {kGold, kWhite}),
-            Debris("shard", 8, 0.4f, {kFlame, kGold}, 1.9f),
+            Debris("shard", 8, 0.55f, {kFlame, kGold}, 1.9f),
             After(0.12f, Bubbles(10, 2.2f))};
 }
 
@@ -54,7 +54,7 @@ Effect MineBlast() {
     return {Flash(6, red, 0.5f),
             After(0.08f, Puffs(10, 2.2f, {kSmoke})),
             Puffs(7, 1.2f, {red, kFlame}),
-            Pop(3.6f, kGold),
+            Pop(4.6f, kGold),
             Ring(6.5f, red, 0.5f),
             Debris("shell", 9, 0.6f, {kSmoke, Color::Hex(0x8b93a8)}, 2),
             Sparks(12, 3.6f, {kFlame, kGold})};

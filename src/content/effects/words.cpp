@@ -87,7 +87,7 @@ void AddConfetti(SceneObject& root, const Word& word) {
     const Vec2 alongWord{4.5f, 0.3f};
     AddInterfaceParticles(confetti, After(0.1f, Over(alongWord, Bubbles(12, 1.4f))));
     if (word.stars == 0) return;
-    AddInterfaceParticles(confetti, After(0.15f, Over(alongWord, Stars(word.stars, 2.4f, Spectrum()))));
+    AddInterfaceParticles(confetti, After(0.15f, Over(alongWord, Stars(word.stars, 3, Spectrum()))));
     Emitter glints = Over({6, 1.6f}, Twinkles(0, 0.2f, {kWhite, kCream}));
     glints.rate = 14;
     glints.duration = word.stay - 0.2f;
@@ -101,8 +101,8 @@ void BuildWord(SceneObject& root, const Word& word) {
     line.Add<CanvasGroup>();
 
     // The board is bright and busy, so the word stands on a patch of deep water.
-    Image& shade = AddPlate(line, "Shade", At(0, 4, 1.2f * kLayoutWidth, 3 * word.size), Picture("glow"));
-    shade.color = Color::Hex(0x06194d, 0.8f);
+    Image& shade = AddPlate(line, "Shade", At(0, 4, 1.3f * kLayoutWidth, 3.6f * word.size), Picture("glow"));
+    shade.color = Color::Hex(0x06194d, 0.85f);
     shade.takesPointer = false;
     if (!word.caption.empty())
         AddLabel(line, "Caption", At(0, 0.85f * word.size, kLayoutWidth, 50), word.caption, Outlined(34));
