@@ -54,6 +54,9 @@ bool CheckFirstShowRate();
 void SetFirstShowRate();
 bool IsAllLevelPassed();
 void MarkAllLevelPassed();
+/// The highest level that was ever won, or 0. The save file cannot tell of a win without stars.
+int GetHighestLevelWon();
+void MarkLevelWon(int level);
 
 // Lives
 

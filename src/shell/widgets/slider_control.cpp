@@ -15,7 +15,7 @@ namespace {
 
 constexpr float SMOOTH_TIME = 0.2f;
 /// The least swipe, in pixels.
-constexpr float m_DrapMinDistance = 0.5f;
+constexpr float m_DrapMinDistance = 40;
 /// This close to the target value, a slide ends.
 constexpr float kArrival = 0.01f;
 
