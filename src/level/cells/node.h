@@ -128,6 +128,8 @@ public:
 
     /// A blow to the jelly, unless a piece that shields it stands here.
     void JellyExplode();
+    /// The same, whatever stands here.
+    void HitJelly();
     /// The layer takes a blow in place of the piece, which recovers a moment later.
     void LockExplode();
     void OilExplode();

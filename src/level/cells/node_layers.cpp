@@ -41,7 +41,11 @@ void ShieldPiece(const Node& node, std::string_view sound, std::string_view effe
 }  // namespace
 
 void Node::JellyExplode() {
-    if (!jelly || (item && !LetsBlowsThroughToJelly(*item))) return;
+    if (!item || LetsBlowsThroughToJelly(*item)) HitJelly();
+}
+
+void Node::HitJelly() {
+    if (!jelly) return;
     if (jelly->type == JellyType::Jelly2) {
         jelly->type = JellyType::Jelly1;
         return ShowAs(*jelly, Configure::Jelly1);

@@ -17,8 +17,6 @@ namespace Korvane::Vardelle {
 namespace {
 
 constexpr double kDoubleClickSeconds = 0.4;
-/// Longer than the pause that monsters and chocolate make before their turn.
-constexpr int kFramesAtRest = 20;
 constexpr float kOffCentre = 0.02f;
 
 bool IsBusy(const Ref<Node>& node) {

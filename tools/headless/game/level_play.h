@@ -16,6 +16,9 @@ class Node;
 /// A headless game that is played on the board, through the pointer as a player does.
 class LevelPlay : public HeadlessGame {
 public:
+    /// A rest counts once it has outlasted the pause that monsters and chocolate make before their turn.
+    static constexpr int kFramesAtRest = 20;
+
     using HeadlessGame::HeadlessGame;
 
     /// Goes straight into a level, past the map and the pre-level panel, and stops with its board just
@@ -32,7 +35,7 @@ public:
     void TapCell(CellCoord cell);
     void DoubleTapCell(CellCoord cell);
 
-    /// Nothing moves on the board, no effect owns it and no obstacle has a turn coming.
+    /// Nothing moves on the board, and no effect owns it.
     static bool IsAtRest();
 
     /// Steps until the board has stayed at rest for a moment. False when it has not within `seconds`.

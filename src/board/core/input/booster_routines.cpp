@@ -68,7 +68,7 @@ void Hammer(Board& board, Node& node) {
     if (item && !IsTweening(item->Object())) TweenShakeScale(item->Object(), kHammerShake, {});
 
     if (!item || item->IsCollectable()) {
-        if (node.jelly) node.JellyExplode();
+        node.HitJelly();
     } else if (item->IsMonster()) {
         item->Destroy(true, true);
     } else if (item->IsFactory() || item->IsFireflyBox()) {

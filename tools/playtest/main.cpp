@@ -1,0 +1,69 @@
+// vardelle-playtest: plays the real game with no window.
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "engine/core/text.h"
+#include "playtest/runs/levels.h"
+#include "shell/player/game_data_manager.h"
+
+namespace Korvane::Vardelle::Playtest {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+void AddRangeOption(CLI::App& app, const std::string& name, NumberRange& range, const std::string& help) {
+    const auto parse = [&range, name](const std::string& text) {
+        const std::size_t dash = text.find('-');
+        const auto first = ParseInt(text.substr(0, dash));
+        const auto last = dash == std::string::npos ? first : ParseInt(text.substr(dash + 1));
+        if (!first || !last || *first < 1 || *last < *first)
+            throw CLI::ValidationError(name, "expected N or A-B");
+        range = {*first, *last};
+    };
+    app.add_option_function<std::string>(name, parse, help)->type_name("A-B");
+}
+
+int Main(int argc, char** argv) {
+    CLI::App app{
+        "Plays Vardelle with no window, through the pointer. Exits 1 when a play is stuck or at fault."};
+    LevelsRun run;
+    std::string player = "greedy";
+    AddRangeOption(app, "--levels", run.levels, "The game's levels to play; all when nothing else is named");
+    app.add_option("--file", run.files, "A level text to play, with every booster unlocked")
+        ->check(CLI::ExistingFile);
+    AddRangeOption(app, "--random-boards", run.randomBoards, "Generated boards that mix all mechanics");
+    app.add_option("--seeds", run.seeds, "Plays of each level, with seeds from 1")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--until-won", run.untilWon, "Stop at each level's first win, and fail if there is none");
+    app.add_option("--player", player, "Who plays")
+        ->check(CLI::IsMember({"greedy", "random"}))
+        ->capture_default_str();
+    app.add_option("--shots", run.shotsDir, "Save a picture of each play's start and end here")
+        ->type_name("DIR");
+    app.add_option("--threads", run.threads, "How many play at once; by default one on each core");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : kBadUsage;
+    }
+
+    run.player = player == "random" ? PlayerKind::Random : PlayerKind::Greedy;
+    if (app.count("--levels") + app.count("--file") + app.count("--random-boards") == 0) {
+        run.levels = {1, GameDataManager::totalLevelNum};
+    }
+    return RunLevels(run);
+}
+
+}  // namespace
+}  // namespace Korvane::Vardelle::Playtest
+
+int main(int argc, char** argv) {
+    try {
+        return Korvane::Vardelle::Playtest::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vardelle-playtest: {}\n", error.what());
+        return 1;
+    }
+}
