@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,9 @@ class UIWin;
 struct BaseItemData;
 struct GameTarget;
 struct LevelData;
+
+/// The blast that a butterfly's jellyfish brings to the cell where it lands.
+enum class ButterflyCargo { Nothing, Bomb, ColumnBreaker, RowBreaker };
 
 /// The board of one level: its cells, its counters and the rules that act on them. It lives as long as the
 /// level scene, and `GameFlowController` drives it.
@@ -240,26 +244,36 @@ public:
     std::vector<Ref<Item>> hintItems;
     bool inNoMatchRegenerateProcessing = false;
 
-    // ---- Resolving groups into specials: specials/ ----
+    // ---- Resolving groups into specials: specials/groups.cpp ----
 
+    /// Each destroys a group of its shape and scores it. All but the first leave a special behind.
     void DestroyMatchesNormal(std::vector<Ref<Item>> items);
     void DestroyMatchesColRow(std::vector<Ref<Item>> items, bool addChargePoint);
     void DestroyMatchesButterfly(std::vector<Ref<Item>> items, bool addChargePoint);
     void DestroyMatchesBomb(std::vector<Ref<Item>> items, bool addChargePoint);
     void DestroyMatchesSame(std::vector<Ref<Item>> items, bool addChargePoint);
 
-    // ---- Crosses, waves, rainbows and jellyfish: specials/ ----
+    // ---- Combos: specials/. Each starts its blast and returns. ----
 
+    /// Both go off in the first piece's cell; the second is the one that it was swapped with.
     void CrossDestroy(Ref<Item> item1, Ref<Item> item2);
     void BigCrossDestroy(Ref<Item> item, Ref<Item> item2);
+
+    /// Each sends a wave across the board.
     void TwoRainbowDestroy(Ref<Item> item, Ref<Item> item2);
     void CakeDestroy(Ref<CakeSymbol> cakeSymbol);
     void FiveLayerBombDestroy(Ref<FiveLayerBombSymbol> cakeSymbol);
-    void RainbowDestroy(Ref<Item> rainbow, int color, Ref<Item> swapItem);
-    void RainbowWithBreaker(Ref<Item> rainbow, ItemType changeTo, int color, Ref<Item> swapItem);
+
+    /// `inRainbowDestroy` is set while one of these runs. A rainbow that is going off already is ignored.
+    void RainbowDestroy(Ref<Item> rainbow, Ref<Item> swapItem);
+    void RainbowWithBreaker(Ref<Item> rainbow, Ref<Item> swapItem);
+    /// Takes the colour of a random plain cookie. With none on the board nothing happens.
     void RainbowWithNothing(Ref<Item> rainbow);
-    void DestroyButterfly(Ref<Item> item, int effect);
+
+    void DestroyButterfly(Ref<Item> item, ButterflyCargo effect);
     void TwoButterflyDestroy(Ref<Item> item);
+    /// A jellyfish's destination, given the cells that are free to be one; or an empty handle.
+    Ref<Node> GetButterflyTarget(const std::vector<Ref<Node>>& list) const;
 
     /// Holds input, detection, falls and spawns. `inBigCrossTimer` counts down to its end.
     bool inBigCross = false;
@@ -452,7 +466,14 @@ private:
     float noMatchRegenerateTimer = 5;
     double lastNoMatchTime = 0;
 
-    // Specials
+    // Jellyfish
+    std::vector<Ref<Node>> GetButterflyCandidates() const;
+    std::vector<Ref<Node>> ReserveDestinations(int count);
+    void SendJellyfish(const Item& butterfly, Ref<Node> destination, ButterflyCargo cargo);
+    void ReleaseDestination(Ref<Node> destination, Ref<Item> piece);
+    /// The pieces that a jellyfish is flying to, and the cells that were chosen for one.
+    std::vector<Ref<Item>> butterflyFlyingToList;
+    std::set<Ref<Node>> butterflyTargetNodes;
 
     // Obstacles
     bool IsClimbDue() const;

@@ -1,10 +1,7 @@
 // The blasts that start from a cell: a square, a row and a column.
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "board/board.h"
+#include "fx/beams/line_beam.h"
 #include "fx/effects/particle_manager.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
@@ -14,17 +11,8 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr float kBeamSeconds = 2;
-
-enum class Line { Row, Column };
-
 void ShowBeam(const Node& node, Line line, int color) {
-    if (color == -1 && node.item) color = node.item->color;
-    const std::string effect =
-        fmt::format("{}{}", Configure::effect_shuxiao1, std::clamp(color, 1, kColorCount) - 1);
-    const Ref<SceneObject> beam =
-        ParticleManager::Instance().SpawnParticle(effect, node.Object().Position(), nullptr, kBeamSeconds);
-    if (beam && line == Line::Row) beam->SetLocalRotation(RotationZ(90));
+    ShowLineBeam(node.Object().Position(), line, color == -1 && node.item ? node.item->color : color);
 }
 
 /// Lets the cells of a blast refill once it has been seen.

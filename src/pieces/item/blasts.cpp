@@ -10,25 +10,12 @@ namespace {
 constexpr int kBombRange = 1;
 constexpr int kBigBombRange = 2;
 
-/// What a butterfly brings to the cell where it lands, as the board numbers it.
-enum ButterflyCargo { kNothing, kBomb, kColumnBreaker, kRowBreaker };
-
-void ButterflyDestroy(Item& butterfly, ButterflyCargo cargo) {
-    butterfly.GetBoard().FlightStarted();
-    butterfly.GetBoard().DestroyButterfly(butterfly, cargo);
-}
-
-void TwoButterflyDestroy(Item& butterfly) {
-    butterfly.GetBoard().FlightStarted();
-    butterfly.GetBoard().TwoButterflyDestroy(butterfly);
-}
-
 /// What a piece does when no swap has given it an effect.
 void BlastByKind(Item& piece, int bombRange) {
     if (IsColumnBreaker(piece.type)) return piece.ColumnDestroyInSelfPosition(piece.color);
     if (IsRomBreaker(piece.type)) return piece.RowDestroyInSelfPosition(piece.color);
     if (piece.IsBombBreaker()) return piece.BombDestory(bombRange);
-    if (piece.IsButterfly()) return ButterflyDestroy(piece, kNothing);
+    if (piece.IsButterfly()) return piece.GetBoard().DestroyButterfly(piece, ButterflyCargo::Nothing);
     if (piece.IsCookie()) AudioManager::Instance().PlaySoundCombo(0);
 }
 
@@ -90,10 +77,10 @@ void Item::StartBlast() {
         case BigRow: return BigRowDestroy(*node, color);
         case Cross: return GetBoard().CrossDestroy(this, bigCrossSwapItem);
         case BigCross: return GetBoard().BigCrossDestroy(this, bigCrossSwapItem);
-        case TwoButterfly: return TwoButterflyDestroy(*this);
-        case ButterflyAndBomb: return ButterflyDestroy(*this, kBomb);
-        case ButterflyAndCol: return ButterflyDestroy(*this, kColumnBreaker);
-        case ButterflyAndRow: return ButterflyDestroy(*this, kRowBreaker);
+        case TwoButterfly: return GetBoard().TwoButterflyDestroy(this);
+        case ButterflyAndBomb: return GetBoard().DestroyButterfly(this, ButterflyCargo::Bomb);
+        case ButterflyAndCol: return GetBoard().DestroyButterfly(this, ButterflyCargo::ColumnBreaker);
+        case ButterflyAndRow: return GetBoard().DestroyButterfly(this, ButterflyCargo::RowBreaker);
     }
 }
 

@@ -12,9 +12,9 @@ void RainbowDestroy(Item& rainbow, Item& other) {
     if (other.IsCookieRainbow()) {
         board.TwoRainbowDestroy(rainbow, other);
     } else if (other.IsBreaker()) {
-        board.RainbowWithBreaker(rainbow, other.type, other.color, other);
+        board.RainbowWithBreaker(rainbow, other);
     } else if (other.IsCookie() || other.IsCoconut() || other.IsEgg() || other.IsTimebomb()) {
-        board.RainbowDestroy(rainbow, other.color, other);
+        board.RainbowDestroy(rainbow, other);
     }
 }
 
