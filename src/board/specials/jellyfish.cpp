@@ -65,7 +65,9 @@ Tween& Fly(SceneObject& jellyfish, const Node& from, const Node& to) {
     const Vec3 start{Vec2{from.Object().Position()}, depth};
     const Vec3 end{Vec2{to.Object().Position()}, depth};
     jellyfish.SetPosition(start);
-    return TweenPath(jellyfish, BezierUtil::GetSmoothCurvePath(start, end, kPathSegments, false, kPathBendAt, 1), kFlight)
+    return TweenPath(jellyfish,
+                     BezierUtil::GetSmoothCurvePath(start, end, kPathSegments, false, kPathBendAt, 1),
+                     kFlight)
         .SetEase(Ease::InSine);
 }
 
@@ -128,14 +130,16 @@ void Board::SendJellyfish(const Item& butterfly, Ref<Node> destination, Butterfl
     const int color = butterfly.color;
     const Ref<SceneObject> jellyfish = MakeJellyfish(color);
     const Ref<SceneObject> marker = ParticleManager::Instance().SpawnParticle(
-        Configure::effect_jellyfish_target, destination->Object().Position(), nullptr, ParticleManager::kKeep);
+        Configure::effect_jellyfish_target, destination->Object().Position(), nullptr,
+        ParticleManager::kKeep);
     FlightStarted();
 
     Fly(*jellyfish, *butterfly.node, *destination).OnComplete(this, [=, this] {
         Destroy(jellyfish, kLingerSeconds);
         Destroy(marker, kLingerSeconds);
         After(kReleaseSeconds, [=, this] { ReleaseDestination(destination, piece); });
-        ParticleManager::Instance().SpawnParticle(Configure::effect_jellyfish_glow, destination->Object().Position());
+        ParticleManager::Instance().SpawnParticle(Configure::effect_jellyfish_glow,
+                                                  destination->Object().Position());
         Hit(*destination, piece, cargo, color);
         std::erase(butterflyFlyingToList, piece);
     });

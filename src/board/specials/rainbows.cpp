@@ -157,7 +157,8 @@ Routine ShootBeams(Blast* blast, float interval) {
         target->destroyBySpecialItem = true;
         target->disableFilldown = target->disableDestroy = target->disableSwap = true;
     }
-    if (blast->rainbow) blast->trails.push_back(Spawn(Configure::effect_same_fashe, {}, blast->rainbow->Object()));
+    if (blast->rainbow)
+        blast->trails.push_back(Spawn(Configure::effect_same_fashe, {}, blast->rainbow->Object()));
     AudioManager::Instance().PlaySound(Configure::SoundRainbowTrailFly);
 
     PlayRandom().Shuffle(blast->targets);
@@ -186,7 +187,8 @@ Routine RainbowDestroyCoroutine(Board& board, Ref<Item> rainbow, Ref<Item> partn
     auto shooting = ShootBeams(&blast, kPlainLaunchInterval);
     co_await shooting;
 
-    for (const Ref<Item> target : blast.targets) board.After(kPlainStrikeDelay, [target] { Strike(target, false); });
+    for (const Ref<Item> target : blast.targets)
+        board.After(kPlainStrikeDelay, [target] { Strike(target, false); });
     DestroyPartner(blast);
     ShowEnd(blast);
     DestroyRainbow(blast);
@@ -236,7 +238,8 @@ void Board::RainbowWithBreaker(Ref<Item> rainbow, Ref<Item> swapItem) {
 
 void Board::RainbowWithNothing(Ref<Item> rainbow) {
     std::vector<Ref<Item>> cookies = GetListItem();
-    std::erase_if(cookies, [](Ref<Item> piece) { return !piece->IsCookie() || piece->node->HasUpperSymbol(); });
+    std::erase_if(cookies,
+                  [](Ref<Item> piece) { return !piece->IsCookie() || piece->node->HasUpperSymbol(); });
     if (!cookies.empty()) RainbowDestroy(rainbow, PlayRandom().Pick(cookies));
 }
 

@@ -88,7 +88,8 @@ void Dim(SceneObject& canvasFX) {
 void ShowTwoRainbows(const Item& first, const Item& second) {
     AudioManager::Instance().PlaySoundToolSameSame();
     const Vec3 middle = Lerp(first.Object().Position(), second.Object().Position(), 0.5f);
-    const Ref<SceneObject> effect = ParticleManager::Instance().SpawnParticle(Configure::effect_same_tow, middle);
+    const Ref<SceneObject> effect =
+        ParticleManager::Instance().SpawnParticle(Configure::effect_same_tow, middle);
     if (effect && first.node->j == second.node->j) effect->SetLocalRotation(RotationZ(90));
 }
 
@@ -139,7 +140,8 @@ void Board::CakeDestroy(Ref<CakeSymbol> cakeSymbol) {
 }
 
 void Board::FiveLayerBombDestroy(Ref<FiveLayerBombSymbol> cakeSymbol) {
-    StartRoutine(BlockDestroyCoroutine(*this, {.start = cakeSymbol->Center()}, kFiveLayerBombFuseSeconds, false));
+    StartRoutine(
+        BlockDestroyCoroutine(*this, {.start = cakeSymbol->Center()}, kFiveLayerBombFuseSeconds, false));
 }
 
 }  // namespace Korvane::Vardelle

@@ -60,6 +60,7 @@ void AddEffects(Catalog& catalog) {
     Fx::AddMatchEffects(catalog);
     Fx::AddSpecialEffects(catalog);
     Fx::AddRainbowEffects(catalog);
+    Fx::AddComboEffects(catalog);
     Fx::AddObstacleEffects(catalog);
     Fx::AddMarkersAndTrails(catalog);
     Fx::AddBoosterAnimations(catalog);

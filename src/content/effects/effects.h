@@ -27,6 +27,7 @@ void AddHeavyEffect(Catalog& catalog, std::string_view path, const Effect& effec
 void AddMatchEffects(Catalog& catalog);
 void AddSpecialEffects(Catalog& catalog);
 void AddRainbowEffects(Catalog& catalog);
+void AddComboEffects(Catalog& catalog);
 void AddObstacleEffects(Catalog& catalog);
 void AddMarkersAndTrails(Catalog& catalog);
 void AddBoosterAnimations(Catalog& catalog);

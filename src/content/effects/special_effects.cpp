@@ -6,8 +6,6 @@
 namespace Korvane::Vardelle::Fx {
 namespace {
 
-constexpr std::string_view kJellyfishLaunch = "Effects/Common/effect_szx_bomb";
-
 /// From any cell a beam reaches the far edge of the board.
 constexpr float kBeamLength = 19 * kCell;
 constexpr Color kSmoke = Color::Hex(0x4a4560);
@@ -82,7 +80,7 @@ void AddSpecialEffects(Catalog& catalog) {
     AddEffect(catalog, effect_bomb_daiji, FuseSparks());
     AddHeavyEffect(catalog, effect_shijianboom, MineBlast());
 
-    AddHeavyEffect(catalog, kJellyfishLaunch, JellyfishLaunch());
+    AddHeavyEffect(catalog, Configure::effect_szx_bomb, JellyfishLaunch());
     AddEffect(catalog, effect_jellyfish_glow,
               {Flash(2.6f, kPink), Pop(1.6f), Ring(2.4f, kPink), Sparks(8, 1.5f, {kPink, kWhite}),
                Bubbles(5, 0.9f)});

@@ -41,7 +41,8 @@ void RainbowLine::FixedUpdate() {
     // A full step is longer than the window of arrival, so the last one must stop at the end.
     speedMultipler -= speedSlowdown * Time::kFixedStep;
     points[kHead] = MoveTowards(head, endPos, speedMultipler * Time::kFixedStep);
-    if (glm::distance(points[kHead], points[kFollower]) > topDistance) points[kFollower] += points[kHead] - head;
+    if (glm::distance(points[kHead], points[kFollower]) > topDistance)
+        points[kFollower] += points[kHead] - head;
 }
 
 void RainbowLine::Arrive() {

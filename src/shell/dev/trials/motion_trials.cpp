@@ -48,8 +48,8 @@ void Test0627::Update() {
 
 void RainbowLineTest::Update() {
     if (!Input().KeyPressed(Key::Space)) return;
-    line->StartPos = from->Position();
-    line->EndPos = to->Position();
+    line->startPos = from->Position();
+    line->endPos = to->Position();
     line->StartMove(0);
 }
 
