@@ -110,6 +110,7 @@ public:
     int TimeLeft() const { return timeLeft; }
     void SetTimeLeft(int value);
 
+    static constexpr int kMostStars = 3;
     /// Three stars, once reached, stay.
     int Star() const { return star; }
     void SetStar(int value);
@@ -389,8 +390,6 @@ public:
     void ShowPanelWin();
     /// Takes a life and opens the fail panel.
     void ShowPanelFail();
-    /// The coins that the win put into the wallet. The top bar may count a few more that landed too late.
-    int CoinsWon() const { return coinsWon; }
 
     int score = 0;
     /// The score that fills the bottom bar.
@@ -486,7 +485,7 @@ private:
 
     // Targets
     bool HasCatOnExit() const;
-    Routine CollectItemCoroutine(Ref<SceneObject> collectingItem, Vec3 start, GameTarget* wantedTarget);
+    Routine CollectItemCoroutine(Ref<Item> item, GameTarget* wantedTarget);
     Routine CollectBearCoroutine(Ref<SceneObject> goBear, GameTarget* wantedTarget);
     /// The icons, and the bears, that are on their way to the target panel.
     std::vector<Ref<SceneObject>> listFlyingCollectableItem;
@@ -505,7 +504,6 @@ private:
     Routine OnLevelComplete();
     Routine BonusTime();
     Ref<RunningRoutine> bonustimeCoroutine;
-    int coinsWon = 0;
     bool inShowingUIWin = false;
 };
 

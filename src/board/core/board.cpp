@@ -13,8 +13,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr int kMostStars = 3;
-
 int CountLive(std::vector<Ref<Item>>& items) {
     std::erase(items, nullptr);
     return static_cast<int>(items.size());

@@ -1,11 +1,9 @@
 #include "fx/flights/fly_object.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "board/board.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "fx/flights/flight.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -14,10 +12,6 @@ constexpr float kPeakScale = 2.3f;
 constexpr float kSpinDegreesPerSecond = 720;
 /// How long the trail outlasts the arrival.
 constexpr float kTailSeconds = 1;
-
-float QuarterCosine(float part) {
-    return std::cos(part * std::numbers::pi_v<float> / 2);
-}
 
 }  // namespace
 
@@ -32,19 +26,13 @@ void FlyObject::OnDestroy() {
 
 Routine FlyObject::Fly(Vec3 targetPos, Vec3 startPos) {
     SceneObject& self = Object();
-    const float timeTotal = glm::distance(Vec2{startPos}, Vec2{targetPos}) / flySpeed;
-    const float bend = bendingFactor * glm::distance(startPos, targetPos) / bendingDist;
-
-    for (float timer = 0; timeTotal > 0 && timer <= timeTotal;) {
-        timer += Time::Delta();
-        const float part = Clamp01(timer / timeTotal);
-        const float progress = 1 - QuarterCosine(part);
-        const float bow = (QuarterCosine(progress) - (1 - progress)) * bend;
+    const BowedLine line{startPos, targetPos, bendingFactor * glm::distance(startPos, targetPos) / bendingDist};
+    auto flight = OverTime(FlatDistance(startPos, targetPos) / flySpeed, [&self, line](float part) {
         self.SetLocalScale(Lerp(1, kPeakScale, 2 * std::min(part, 1 - part)));
         self.SetLocalRotation(self.LocalRotation() * RotationZ(kSpinDegreesPerSecond * Time::Delta()));
-        self.SetPosition(Lerp(startPos, targetPos, progress) + Vec3{bow, bow, 0});
-        co_await NextFrame{};
-    }
+        self.SetPosition(line.At(part));
+    });
+    co_await flight;
     self.SetPosition(targetPos);
     SafeDestroy();
 }

@@ -87,7 +87,7 @@ void Node::LayFootcloth() {
     footcloth = Instantiate(Configure::FootclothPrefab, Object())->Get<Footcloth>();
     GameTarget* target = board->Level().FindTarget(GameTargetType::Footcloth);
     if (!target) return;
-    if (target->amount > 0) --target->amount;
+    target->CountOne();
     board->targetUI->UpdateTargetAmount();
 }
 

@@ -41,6 +41,10 @@ struct GameTarget {
     int amountReal = 0;                  ///< Kept by the board and the target panel during play,
     int amountShow = 0;                  ///< as is this.
     std::string spritePath;
+
+    bool IsOpen() const { return amount > 0; }
+    /// One less is wanted, if any is.
+    void CountOne() { amount -= IsOpen() ? 1 : 0; }
 };
 
 }  // namespace Korvane::Vardelle

@@ -121,6 +121,8 @@ inline constexpr std::string_view TargetBombPrefab = "Prefabs/Target/target_bomb
 inline constexpr std::string_view TargetLinePrefab = "Prefabs/Target/target_Line";
 inline constexpr std::string_view TargetSamePrefab = "Prefabs/Target/target_same";
 
+inline constexpr std::string_view ChargeMagic = "Prefabs/FlyObjectInGame/ChargeMagic";
+
 inline constexpr std::string_view AnimationPath = "Prefabs/Anim/";
 inline constexpr std::string_view FireflyAnim = "Prefabs/Anim/target_firefly_0";
 inline constexpr std::string_view MovieAnim = "Prefabs/Anim/movieAnim";

@@ -1,0 +1,66 @@
+// What a dying piece does to the obstacles in the four cells beside it.
+
+#include "board/board.h"
+#include "board/goals/piece_choice.h"
+#include "level/cells/node.h"
+#include "pieces/blocks/symbol_base.h"
+#include "pieces/item.h"
+#include "pieces/layers/cell_layers.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+/// They are gathered before the first is struck, as a blow may put another piece in a cell.
+std::vector<Ref<Item>> NeighborsWhere(const Node& cell, const PieceTest& passes) {
+    std::vector<Ref<Item>> pieces;
+    for (const Ref<Node> neighbor :
+         {cell.TopNeighbor(), cell.BottomNeighbor(), cell.RightNeighbor(), cell.leftNeighbor()}) {
+        if (neighbor && neighbor->item && passes(*neighbor->item)) pieces.push_back(neighbor->item);
+    }
+    return pieces;
+}
+
+/// Says whether there was anything to strike.
+bool StrikeNeighbors(const Item& dying, const PieceTest& passes) {
+    const std::vector<Ref<Item>> pieces = NeighborsWhere(*dying.node, passes);
+    for (const Ref<Item>& piece : pieces) {
+        if (piece) piece->Destroy(false, true);
+    }
+    return !pieces.empty();
+}
+
+/// These crumble without harm to the blockers, the oil or the chocolate beside them.
+bool IsBlocker(const Item& piece) {
+    return piece.IsStone() || piece.IsChocolate() || piece.IsCoconut() || piece.IsMoveStaticStone() ||
+           piece.IsCake();
+}
+
+bool IsUnderOil(const Item& piece) {
+    return piece.node->oil && piece.node->oil->type != OilType::None;
+}
+
+}  // namespace
+
+void Board::DestoryNeighborItems(Item& item) {
+    if (!item.node || IsBlocker(item) || item.IsCollectable()) return;
+    if (item.GetSymbolBase() && !item.GetSymbolBase()->NeighborDestroyable()) return;
+
+    for (const auto isKind : {&Item::IsCoconut, &Item::IsStone, &Item::IsMoveStaticStone, &Item::IsCake}) {
+        StrikeNeighbors(item, isKind);
+    }
+    if (!item.IsFiveLayerBomb()) StrikeNeighbors(item, &Item::IsFiveLayerBomb);
+}
+
+void Board::DestroyNeighborOilChocolate(Item& item) {
+    if (!item.node || IsBlocker(item) || item.IsFiveLayerBomb()) return;
+    if (!item.node->oil) StrikeNeighbors(item, IsUnderOil);
+    if (StrikeNeighbors(item, &Item::IsChocolate)) destroyedChocolate = true;
+}
+
+void Board::HitNeighborItems(Item& item) {
+    if (!item.node || item.IsStone() || item.IsCake() || item.IsFireflyBox() || item.IsFiveLayerBomb()) return;
+    const auto takesHits = [](const Item& piece) { return piece.IsFactory() || piece.IsFireflyBox(); };
+    for (const Ref<Item>& piece : NeighborsWhere(*item.node, takesHits)) piece->OnHit();
+}
+
+}  // namespace Korvane::Vardelle

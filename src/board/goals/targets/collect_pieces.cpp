@@ -1,0 +1,179 @@
+// The targets that count pieces, and the icons that fly to the target panel for them.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "board/board.h"
+#include "board/goals/piece_choice.h"
+#include "engine/anim/tweens.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "fx/audio/audio_manager.h"
+#include "fx/effects/particle_manager.h"
+#include "fx/flights/flight.h"
+#include "level/cells/node.h"
+#include "level/model/level_data.h"
+#include "pieces/item.h"
+#include "shell/config/configure.h"
+#include "shell/resources/resource_manager.h"
+#include "ui_level/bars/ui_target.h"
+#include "ui_meta/tasks/item_destroy_data.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+// An icon first drops back from its cell and swells, then darts to its target.
+constexpr Vec3 kPopOffset{0.75f, -2.25f, 0};
+constexpr float kPopScale = 1.2f;
+constexpr float kPopSeconds = 0.35f;
+constexpr float kIconSpeed = 12;
+constexpr float kHeadStartSeconds = 0.2f;
+/// What is left of a flight from right beside the panel.
+constexpr float kShortestFlightSeconds = 0.15f;
+constexpr float kBendPerUnit = 0.1f;
+constexpr Ease collectingItemFlyCurve = Ease::InOutSine;
+constexpr float kShrinkDistance = 1.75f;
+constexpr float kShrinkPerSecond = 4.5f;
+
+bool CountsFor(const Item& piece, const GameTarget& target) {
+    using enum GameTargetType;
+    switch (target.type) {
+        case Cookie:
+            return (piece.IsFruit() || piece.IsEgg() || piece.IsTimebomb()) && piece.color == target.color;
+        case Stone: return piece.type == ItemType::Stone1Layer;
+        case HardStone: return piece.IsHardStone() && piece.layerNumber == 0;
+        case MoveStaticStone: return piece.type == ItemType::MoveStaticStone1;
+        case Coconut: return piece.type == ItemType::Coconut1Layer;
+        case Chocolate: return piece.IsChocolate() && piece.layerNumber == 1;
+        case Firefly: return piece.IsFireflyBox();
+        case Bomb: return piece.IsBombBreaker();
+        case Line: return piece.IsColOrRowBreaker();
+        case Same: return piece.IsCookieRainbow();
+        default: return false;
+    }
+}
+
+/// Empty for a target that is counted with no flight.
+std::string IconPath(const GameTarget& target) {
+    using enum GameTargetType;
+    using namespace Configure;
+    switch (target.type) {
+        case Cookie: return fmt::format("{}{}", SpriteCookiePrefix, target.color - 1);
+        case Cat: return fmt::format("{}{}", CatSpritePrefix, target.color + 1);
+        case MoveStaticStone: return std::string{TargetSpriteMoveStaticStone};
+        case Firefly: return std::string{FishPrefab};
+        case Bomb: return std::string{TargetBombSprite};
+        case Line: return std::string{TargetLinePrefab};
+        case Same: return std::string{TargetSamePrefab};
+        default: return {};
+    }
+}
+
+bool IsExit(const LevelData& level, const Node& cell) {
+    if (level.mapExitData.empty()) return cell.i == level.row - 1;
+    return std::ranges::count(level.mapExitData, cell.Coord()) > 0;
+}
+
+GameTarget* TargetOfCat(LevelData& level, const Item& cat) {
+    const auto target = std::ranges::find_if(level.gameTargetData, [&](const GameTarget& candidate) {
+        return candidate.type == GameTargetType::Cat && candidate.color == cat.color;
+    });
+    return target == level.gameTargetData.end() ? nullptr : &*target;
+}
+
+std::vector<Ref<Item>> CatsOnExits(const Board& board) {
+    return PiecesWhere(board, [&level = board.Level()](const Item& piece) {
+        return piece.IsCollectable() && !piece.dropping && !piece.swapping && !piece.destroying &&
+               !piece.node->HasUpperSymbol() && IsExit(level, *piece.node) && TargetOfCat(level, piece);
+    });
+}
+
+}  // namespace
+
+bool Board::IsTargetsComplete() const {
+    return std::ranges::none_of(level->gameTargetData, &GameTarget::IsOpen);
+}
+
+bool Board::CanBeCollect(const Item& item) const {
+    return std::ranges::any_of(level->gameTargetData, [&](const GameTarget& target) {
+        return target.type == GameTargetType::Cookie && target.color == item.color && target.IsOpen();
+    });
+}
+
+void Board::CollectItem(Item& item) {
+    GameTarget* chosen = nullptr;
+    for (GameTarget& target : level->gameTargetData) {
+        if (CountsFor(item, target)) chosen = &target;
+    }
+    if (!chosen) return;
+
+    const bool flies = chosen->IsOpen() && !IconPath(*chosen).empty();
+    chosen->CountOne();
+    if (flies) {
+        StartRoutine(CollectItemCoroutine(item, chosen));
+    } else {
+        targetUI->UpdateTargetAmount();
+    }
+}
+
+bool Board::HasCatOnExit() const {
+    return !CatsOnExits(*this).empty();
+}
+
+bool Board::CollectCollectable() {
+    bool collected = false;
+    for (const Ref<Item>& cat : CatsOnExits(*this)) {
+        // A lock or oil takes the blow, and the cat leaves at a later turn.
+        const bool held = cat->HasUpperLayer();
+        cat->Destroy(true, true);
+        if (held) continue;
+
+        AudioManager::Instance().PlaySound(Configure::Sound_ClearCollectable);
+        ParticleManager::Instance().SpawnParticle(Configure::effect_collect, cat->Object().Position());
+        GameTarget* target = TargetOfCat(*level, *cat);
+        target->CountOne();
+        StartRoutine(CollectItemCoroutine(cat, target));
+        collected = true;
+    }
+    return collected;
+}
+
+Routine Board::CollectItemCoroutine(Ref<Item> item, GameTarget* wantedTarget) {
+    const Ref<SceneObject> icon = ResourceManager::CreateSprite(IconPath(*wantedTarget), Object());
+    DrawOverBars(*icon);
+    icon->SetPosition(InFlightPlane(item->node->Object().Position()));
+    listFlyingCollectableItem.push_back(icon);
+    if (!item->IsFireflyBox()) item->Object().SetLocalScale(0);
+
+    const Vec3 end = InFlightPlane(targetUI->GetTargetItemPosition(*wantedTarget));
+    const float distance = FlatDistance(icon->Position(), end);
+    TweenScale(icon, kPopScale, kPopSeconds).SetEase(Ease::Linear);
+    const Ref<Tween> pop =
+        TweenLocalMove(icon, icon->LocalPosition() + kPopOffset, kPopSeconds).SetEase(Ease::InOutSine);
+    while (pop) co_await NextFrame{};
+
+    const Vec3 start = icon->Position();
+    const float seconds = std::max(distance / kIconSpeed - kHeadStartSeconds, kShortestFlightSeconds);
+    auto flight = OverTime(seconds, [=](float part) {
+        const float progress = Eased(collectingItemFlyCurve, part);
+        const float bow = std::sin(std::numbers::pi_v<float> * progress) * kBendPerUnit * distance;
+        icon->SetPosition(Lerp(start, end, progress) + Vec3{bow, 0, 0});
+        if (FlatDistance(icon->Position(), end) >= kShrinkDistance) return;
+        icon->SetLocalScale(std::max(icon->LocalScale().x - kShrinkPerSecond * Time::Delta(), 0.0f));
+    });
+    co_await flight;
+
+    targetUI->UpdateTargetAmount(*wantedTarget);
+    AudioManager::Instance().PlaySoundCollect();
+    std::erase(listFlyingCollectableItem, icon);
+    Destroy(icon);
+}
+
+void Board::AddItemDestroyData(const BaseItemData& itemData) {
+    itemDestroyData->AddItemCount(itemData, 1);
+}
+
+}  // namespace Korvane::Vardelle
