@@ -217,6 +217,8 @@ public:
     void MovableOilExplode();
     /// Lets the piece that is hidden in its cell, if any, take its place.
     void SetNextByHide();
+    /// Sets a timebomb's counter, and shows it.
+    void SetTimebombNumber(int value);
     /// A timebomb has run out: it vanishes with its cell's oil and lock.
     void TimebombBomb();
     /// The board has sent out a factory's pieces; the basket starts afresh.

@@ -28,6 +28,7 @@ TextRenderer& AddNumber(SceneObject& parent, std::string name, int order, Vec2 p
 void AddBoard(Catalog& catalog) {
     AddCellTemplates(catalog);
     AddPieceTemplates(catalog);
+    AddRewardTemplates(catalog);
 }
 
 }  // namespace Korvane::Vardelle

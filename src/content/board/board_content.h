@@ -14,6 +14,7 @@ namespace Korvane::Vardelle {
 
 void AddCellTemplates(Catalog& catalog);
 void AddPieceTemplates(Catalog& catalog);
+void AddRewardTemplates(Catalog& catalog);
 
 /// Adds a child that shows one sprite in the world.
 SceneObject& AddPicture(SceneObject& parent, std::string name, std::string_view picture, int order,

@@ -87,9 +87,7 @@ Ref<Item> BuildTimebomb(Node& node, int color, int count) {
     const Ref<Item> item =
         FromTemplate(node, ItemType::Timebomb, Numbered(Configure::timebombPrefix, color - 1));
     if (!item) return nullptr;
-    item->timebombNumber = count;
-    item->Object().Find<SpriteRenderer>("timer_bomb/bomb_timer_frame/num")->sprite =
-        Load<Sprite>(Numbered(Configure::timebombNumberPrefix, count));
+    item->SetTimebombNumber(count);
     return item;
 }
 

@@ -100,6 +100,11 @@ void Item::MovableOilExplode() {
     ResetDestroyingDelay(kOilGraceSeconds);
 }
 
+void Item::SetTimebombNumber(int value) {
+    timebombNumber = value;
+    SetSpriteOf(*Object().Find("timer_bomb/bomb_timer_frame/num"), Numbered(Configure::timebombNumberPrefix, value));
+}
+
 void Item::TimebombBomb() {
     ParticleManager::Instance().SpawnParticle(Configure::effect_shijianboom, Object().Position());
     BlowAwayLayers(*node, GetBoard());

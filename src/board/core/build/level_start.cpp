@@ -90,10 +90,12 @@ void Board::StartGame() {
 }
 
 Routine Board::StartGameCoroutine() {
-    const std::vector<int> chosen = GameDataManager::Instance().tempData.magicSelectList;
-    for (const int kind : chosen) {
+    const GamePlayTempData& picks = GameDataManager::Instance().tempData;
+    const std::vector<int>& chosen = picks.magicSelectList;
+    for (const int& kind : chosen) {
+        const bool isGift = picks.lastPickIsGift && &kind == &chosen.back();
         for (int count = kind == kPreLevelRainbow ? 1 : 2; count > 0; --count) {
-            ChangeToBeforeItem(GetItemCanBeChangeToBefore(), kind);
+            ChangeToBeforeItem(GetItemCanBeChangeToBefore(), kind, isGift);
         }
     }
     if (!chosen.empty()) co_await WaitSeconds{kPauseAfterPreLevelItems};

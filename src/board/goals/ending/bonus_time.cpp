@@ -52,7 +52,6 @@ constexpr int kScorePerSkippedMove = 3000;
 
 Routine CollectCoinCoroutine(Ref<UITop> topUI, Vec3 startPosition) {
     const Ref<SceneObject> coin = Instantiate(Configure::FlyingCoin);
-    DrawOverBars(*coin);
     ParticleManager::Instance().SpawnParticle(Configure::effect_coin_trail, {}, coin);
 
     const Vec3 end = InFlightPlane(topUI->GetCoinUIPosition());
@@ -102,9 +101,8 @@ Routine FireRainbow(Ref<Board> board, Ref<Item> rainbow) {
     if (!rainbow || rainbow->destroying || rainbow->rainbowDestroying) co_return;
 
     const Vec3 position = rainbow->Object().Position();
-    board->inRainbowDestroy = true;
     board->RainbowWithNothing(rainbow);
-    if (!board->inRainbowDestroy) co_return;
+    if (!rainbow->rainbowDestroying) co_return;
     while (board->inRainbowDestroy) co_await WaitSeconds{kRainbowPollSeconds};
     board->StartRoutine(CollectCoinCoroutine(board->topUI, position));
 }

@@ -72,6 +72,7 @@ private:
 Routine FlyCharge(Vec3 start, Vec3 end) {
     const Ref<SceneObject> charge = Instantiate(Configure::ChargeMagic);
     charge->SetPosition(start);
+    ParticleManager::Instance().SpawnParticle(Configure::effect_energy_full_recycle, {}, charge);
     AudioManager::Instance().PlaySound(kChargeFliesSound);
     auto flight = charge->Get<FlyObject>()->Fly(end, start);
     co_await flight;
@@ -87,7 +88,6 @@ void Board::AddChargePoint(int count, Vec3 startPos) {
     const Vec3 start{Vec2{startPos}, kSparkDepth};
     const Vec3 ring{Vec2{bottomUI->effectCenter->Position()}, kSparkDepth};
     const Ref<SceneObject> spark = Instantiate(Configure::effect_juneng_fly);
-    Util::SetLayerRecursively(*spark, RenderLayer::FX);
     spark->SetPosition(start);
     spark->SetActive(false);
     TweenPath(spark, BezierUtil::GetParaCurvePath(start, ring, DrawSparkAngle()), {.speed = kSparkSpeed})

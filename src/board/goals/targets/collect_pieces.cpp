@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include <fmt/format.h>
-
 #include "board/board.h"
 #include "board/goals/piece_choice.h"
 #include "engine/anim/tweens.h"
@@ -18,6 +16,7 @@
 #include "level/model/level_data.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
+#include "shell/config/numbered.h"
 #include "shell/resources/resource_manager.h"
 #include "ui_level/bars/ui_target.h"
 #include "ui_meta/tasks/item_destroy_data.h"
@@ -61,8 +60,8 @@ std::string IconPath(const GameTarget& target) {
     using enum GameTargetType;
     using namespace Configure;
     switch (target.type) {
-        case Cookie: return fmt::format("{}{}", SpriteCookiePrefix, target.color - 1);
-        case Cat: return fmt::format("{}{}", CatSpritePrefix, target.color + 1);
+        case Cookie: return Numbered(SpriteCookiePrefix, target.color - 1);
+        case Cat: return Numbered(CatSpritePrefix, target.color + 1);
         case MoveStaticStone: return std::string{TargetSpriteMoveStaticStone};
         case Firefly: return std::string{FishPrefab};
         case Bomb: return std::string{TargetBombSprite};
