@@ -26,7 +26,8 @@ void FlyObject::OnDestroy() {
 
 Routine FlyObject::Fly(Vec3 targetPos, Vec3 startPos) {
     SceneObject& self = Object();
-    const BowedLine line{startPos, targetPos, bendingFactor * glm::distance(startPos, targetPos) / bendingDist};
+    const BowedLine line{startPos, targetPos,
+                         bendingFactor * glm::distance(startPos, targetPos) / bendingDist};
     auto flight = OverTime(FlatDistance(startPos, targetPos) / flySpeed, [&self, line](float part) {
         self.SetLocalScale(Lerp(1, kPeakScale, 2 * std::min(part, 1 - part)));
         self.SetLocalRotation(self.LocalRotation() * RotationZ(kSpinDegreesPerSecond * Time::Delta()));

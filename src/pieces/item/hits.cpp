@@ -102,7 +102,8 @@ void Item::MovableOilExplode() {
 
 void Item::SetTimebombNumber(int value) {
     timebombNumber = value;
-    SetSpriteOf(*Object().Find("timer_bomb/bomb_timer_frame/num"), Numbered(Configure::timebombNumberPrefix, value));
+    SetSpriteOf(*Object().Find("timer_bomb/bomb_timer_frame/num"),
+                Numbered(Configure::timebombNumberPrefix, value));
 }
 
 void Item::TimebombBomb() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/scene.h"
 #include "shell/prelude.h"
 
 namespace engine {

@@ -40,7 +40,8 @@ std::vector<Ref<Item>> GetMonstersArriveTop(const Board& board) {
 }
 
 std::vector<Ref<Item>> CheckTimebombTimeOver(const Board& board) {
-    return PiecesWhere(board, [](const Item& piece) { return piece.IsTimebomb() && piece.timebombNumber <= 0; });
+    return PiecesWhere(board,
+                       [](const Item& piece) { return piece.IsTimebomb() && piece.timebombNumber <= 0; });
 }
 
 void EnterFail(Board& board) {
@@ -117,10 +118,10 @@ void Board::MissionResultCheck() {
 bool Board::MayStillReachTargets() const {
     const bool flying = flyingItem > 0 || !listFlyingCollectableItem.empty() || !collectingItemGoList.empty();
     const bool moving = HasItemSwapping() || !roadMoveItemList.empty();
-    const bool blasting = inBigCross || inButterflyCombineDestroy ||
-                          std::ranges::any_of(nodes, [](Ref<Node> node) {
-                              return node->inBreakerDestroying || (node->item && node->item->isSecondBomb);
-                          });
+    const bool blasting =
+        inBigCross || inButterflyCombineDestroy || std::ranges::any_of(nodes, [](Ref<Node> node) {
+            return node->inBreakerDestroying || (node->item && node->item->isSecondBomb);
+        });
     return flying || moving || blasting || HasCatOnExit();
 }
 

@@ -136,8 +136,9 @@ void Board::GiftboxOpen() {
 }
 
 Ref<Item> Board::GetItemCanBeChangeToBefore() {
-    return DrawPiece(
-        *this, [this](const Item& piece) { return GivesWay(piece) && !IsTutorialCell(*level, piece.node->Coord()); });
+    return DrawPiece(*this, [this](const Item& piece) {
+        return GivesWay(piece) && !IsTutorialCell(*level, piece.node->Coord());
+    });
 }
 
 void Board::ChangeToBeforeItem(Ref<Item> itemToChange, int typeIndex, bool isGift) {
@@ -154,7 +155,8 @@ void Board::ChangeToBeforeItem(Ref<Item> itemToChange, int typeIndex, bool isGif
 }
 
 void Board::RandomGenerateBeforeItem(int typeIndex, int count) {
-    for (int placed = 0; placed < count; ++placed) ChangeToBeforeItem(GetItemCanBeChangeToBefore(), typeIndex, true);
+    for (int placed = 0; placed < count; ++placed)
+        ChangeToBeforeItem(GetItemCanBeChangeToBefore(), typeIndex, true);
 }
 
 }  // namespace Korvane::Vardelle

@@ -33,8 +33,8 @@ bool TakesColor(const Item& piece) {
 
 /// The cell may have been emptied during the flight, or hold another piece by now.
 void Deliver(Node& cell, int color) {
-    ParticleManager::Instance().SpawnParticle(Configure::effect_jellyfish_glow, cell.Object().Position(), nullptr,
-                                              ParticleManager::kKeep);
+    ParticleManager::Instance().SpawnParticle(Configure::effect_jellyfish_glow, cell.Object().Position(),
+                                              nullptr, ParticleManager::kKeep);
     if (!cell.item) {
         cell.GenerateItem(CookieOf(color));
     } else if (TakesColor(*cell.item)) {

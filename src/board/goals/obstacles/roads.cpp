@@ -50,7 +50,8 @@ void Shift(Board& board, const Road& road) {
     if (pieces.empty()) return;
 
     if (!IsLoop(road)) {
-        pieces.front()->Object().SetPosition(pieces.back()->Object().Position() + Onward(road) * board.nodeSize);
+        pieces.front()->Object().SetPosition(pieces.back()->Object().Position() +
+                                             Onward(road) * board.nodeSize);
     }
     std::ranges::rotate(pieces, pieces.begin() + 1);
     for (std::size_t index = 0; index < road.size(); ++index) {
