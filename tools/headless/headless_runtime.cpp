@@ -19,15 +19,14 @@ int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / HeadlessRuntime::kFrameSeconds));
 }
 
-/// Every change of player data is synced, which costs nothing on a file system in memory.
-fs::path ScratchRoot() {
-    const fs::path memory = "/dev/shm";
-    return fs::is_directory(memory) ? memory : fs::temp_directory_path();
+fs::path ScratchRoot(bool onDisk) {
+    const fs::path wanted = onDisk ? "/var/tmp" : "/dev/shm";
+    return fs::is_directory(wanted) ? wanted : fs::temp_directory_path();
 }
 
 }  // namespace
 
-TempFolder::TempFolder() : path(ScratchRoot() / "vardelle-XXXXXX") {
+TempFolder::TempFolder(bool onDisk) : path(ScratchRoot(onDisk) / "vardelle-XXXXXX") {
     if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + path);
 }
 

@@ -32,7 +32,8 @@ private:
 /// A fresh folder that is removed with all its content when this goes.
 class TempFolder {
 public:
-    TempFolder();
+    /// Unless `onDisk`, it is in memory where the system offers that, which makes syncing free.
+    explicit TempFolder(bool onDisk = false);
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();
@@ -50,6 +51,7 @@ struct HeadlessOptions {
     Mixer* mixer = nullptr;
     /// Draws every frame with a real renderer. A picture can be taken without it.
     bool drawsEveryFrame = false;
+    bool savesToDisk = false;
 };
 
 /// The real engine with no window, a temporary save folder and frames of exactly 1/60 s. It is driven as
@@ -97,7 +99,7 @@ private:
     HeadlessOptions options;
     Catalog catalog;
     ManualClock clock;
-    TempFolder saveFolder;
+    TempFolder saveFolder{options.savesToDisk};
     std::vector<std::string> earlierFaults;
     Vec2 pointer;
     std::optional<Offscreen> offscreen;

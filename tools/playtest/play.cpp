@@ -5,9 +5,7 @@
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/ui/hit_test.h"
 #include "headless/game/level_play.h"
 
 namespace Korvane::Vardelle::Playtest {
@@ -66,14 +64,6 @@ void Shoot(LevelPlay& game, const PlayRequest& request, std::string_view moment)
         fmt::format("{}/{:0>3}_seed{}_{}.png", request.shotsDir, request.name, request.seed, moment));
 }
 
-/// Steps until the level has begun and nothing lies over the board.
-void WaitForOpening(LevelPlay& game) {
-    game.RunUntil([&game] {
-        const Vec2 middle = game.ScreenPositionOf({game.GetBoard().RowCount / 2, 0});
-        return GameFlowController::CurrentFlowState() > FlowState::Readying && !InterfaceAt(middle);
-    });
-}
-
 }  // namespace
 
 PlayResult PlayToEnd(LevelPlay& game, Player& player) {
@@ -114,7 +104,7 @@ PlayResult Play(const PlayRequest& request) {
         return {.outcome = Outcome::Rejected, .problem = game.TakeFaults().back()};
     }
 
-    WaitForOpening(game);
+    game.WaitForOpening();
     Shoot(game, request, "start");
     PlayResult result = PlayToEnd(game, *MakePlayer(request.player, request.seed));
     result.frames = Time::Frame();

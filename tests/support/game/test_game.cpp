@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "board/board.h"
-#include "board/core/flow/game_flow_controller.h"
-#include "engine/ui/hit_test.h"
 #include "level/cells/node.h"
 #include "level/cells/tile.h"
 #include "pieces/item.h"
@@ -51,11 +49,7 @@ void TestGame::StartLevel(const TestLevel& level) {
     if (!level.refills) {
         for (const Ref<Node>& node : board.nodes) node->tile->IsSpawner = false;
     }
-    const auto begun = [&board] {
-        const bool open = board.inNewbieHelp || !InterfaceAt(ScreenPositionOf({board.RowCount / 2, 0}));
-        return GameFlowController::CurrentFlowState() > FlowState::Readying && open;
-    };
-    EXPECT_TRUE(RunUntil(begun)) << "the level did not begin";
+    EXPECT_TRUE(WaitForOpening()) << "the level did not begin";
 }
 
 void TestGame::Settle() {

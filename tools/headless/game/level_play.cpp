@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/hit_test.h"
 #include "level/cells/node.h"
 #include "level/loader/level_loader.h"
 #include "pieces/item.h"
@@ -63,6 +64,13 @@ bool LevelPlay::EnterLevel(int number, std::optional<LevelText> text) {
     LoadScene(Configure::LevelPlay);
     Step();
     return true;
+}
+
+bool LevelPlay::WaitForOpening() {
+    return RunUntil([&board = GetBoard()] {
+        const bool open = board.inNewbieHelp || !InterfaceAt(ScreenPositionOf({board.RowCount / 2, 0}));
+        return GameFlowController::CurrentFlowState() > FlowState::Readying && open;
+    });
 }
 
 Board& LevelPlay::GetBoard() {
