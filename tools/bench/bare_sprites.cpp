@@ -27,8 +27,9 @@ TextureHandle MakeTexture(SDL_Renderer* renderer, int width, int height, SDL_Ble
     std::vector<Uint8> pixels(static_cast<std::size_t>(width) * height * 4);
     for (Uint8& channel : pixels) channel = static_cast<Uint8>(random.Range(0, 256));
 
-    TextureHandle texture{Checked(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height), "no texture")};
+    TextureHandle texture{
+        Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+                "no texture")};
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture.get(), blend);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -36,8 +37,8 @@ TextureHandle MakeTexture(SDL_Renderer* renderer, int width, int height, SDL_Ble
 }
 
 void DrawFrames(benchmark::State& state) {
-    const Handle<SDL_Window, SDL_DestroyWindow> window{
-        Checked(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "no window")};
+    const Handle<SDL_Window, SDL_DestroyWindow> window{Checked(
+        SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "no window")};
     const Handle<SDL_Renderer, SDL_DestroyRenderer> renderer{
         Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "no renderer")};
     const TextureHandle background = MakeTexture(renderer.get(), kWidth, kHeight, SDL_BLENDMODE_NONE);
@@ -47,8 +48,8 @@ void DrawFrames(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         SDL_RenderCopy(renderer.get(), background.get(), nullptr, nullptr);
         for (int count = 0; count < kSpriteCount; ++count) {
-            const SDL_Rect place{random.Range(0, kWidth - kSpriteSize), random.Range(0, kHeight - kSpriteSize),
-                                 kSpriteSize, kSpriteSize};
+            const SDL_Rect place{random.Range(0, kWidth - kSpriteSize),
+                                 random.Range(0, kHeight - kSpriteSize), kSpriteSize, kSpriteSize};
             SDL_RenderCopyEx(renderer.get(), sprite.get(), nullptr, &place, random.Range(0, 360), nullptr,
                              SDL_FLIP_NONE);
         }

@@ -68,7 +68,8 @@ BENCHMARK(level_start)->Unit(benchmark::kMillisecond);
 
 void save(benchmark::State& state) {
     HeadlessGame game{{.engine = {.savesToDisk = true}}};
-    for ([[maybe_unused]] const auto iteration : state) game.Player().SetCoinCount(game.Player().CoinCount() + 1);
+    for ([[maybe_unused]] const auto iteration : state)
+        game.Player().SetCoinCount(game.Player().CoinCount() + 1);
 }
 BENCHMARK(save)->UseRealTime()->Unit(benchmark::kMillisecond);
 

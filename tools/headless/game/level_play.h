@@ -25,7 +25,8 @@ public:
     /// built. With `text` the level is read from that. False when the level is refused.
     bool EnterLevel(int number, std::optional<LevelText> text = {});
 
-    /// Steps until the level has begun and nothing but a tutorial lies over the board. False when it does not.
+    /// Steps until the level has begun and nothing but a tutorial lies over the board. False when it does
+    /// not.
     bool WaitForOpening();
 
     /// Throws outside a level.
