@@ -6,6 +6,7 @@ Catalog MakeCatalog() {
     Catalog catalog;
     AddBoard(catalog);
     AddPlayScene(catalog);
+    AddLevelPanels(catalog);
     AddSplash(catalog);
     AddHome(catalog);
     AddCreatures(catalog);

@@ -11,6 +11,7 @@ Catalog MakeCatalog();
 // Each family of content adds itself.
 void AddBoard(Catalog& catalog);
 void AddPlayScene(Catalog& catalog);
+void AddLevelPanels(Catalog& catalog);
 void AddSplash(Catalog& catalog);
 void AddHome(Catalog& catalog);
 void AddCreatures(Catalog& catalog);

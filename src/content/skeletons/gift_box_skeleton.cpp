@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "shell/config/configure.h"
 #include "shell/config/sorting_orders.h"
+#include "ui_level/bars/gift_box.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -58,6 +59,7 @@ void BuildGift(SceneObject& root) {
     root.SetLayer(RenderLayer::UI);
     AddSkeleton(root, Gift, kSortingOrder).Play("idle", true);
     root.Get<SkeletonRenderer>()->sortingLayer = SortingLayer::UI;
+    root.Add<GiftBox>();
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ void UIManager::HidePanel(const BaseUIPanel& panel, bool destroy) {
     HidePanel(panel.GetUIType(), destroy);
 }
 
+void UIManager::ReleasePanel(const BaseUIPanel& panel) {
+    dictUIGameObjects.erase(panel.GetUIType());
+    ResumeAndPop();
+}
+
 void UIManager::OnPanelDestroyed(const BaseUIPanel& panel) {
     if (GetPaneObject(panel.GetUIType()).Get() == &panel.Object()) {
         HidePanel(panel, true);

@@ -50,6 +50,9 @@ public:
     /// that is held back and pops the stack, whatever kind is on top.
     void HidePanel(UIType type, bool destroy);
     void HidePanel(const BaseUIPanel& panel, bool destroy);
+    /// The same for a panel that plays its way out and then destroys itself: it stays as it is, and the
+    /// next show of its kind makes a new one.
+    void ReleasePanel(const BaseUIPanel& panel);
 
     /// Makes the panel without calling its `Show`. False when it exists already or cannot be made.
     bool CreatePanel(UIType type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene.h"
 #include "shell/prelude.h"
 
 namespace engine {

@@ -16,6 +16,9 @@ class Booster;
 /// One button of the booster bar, with its stock, or with a lock in the levels before it is introduced.
 class UIBoosterItem final : public Component {
 public:
+    /// The first level in which the booster can be used.
+    static int UnlockLevel(BoosterType type);
+
     void Select() { effect->SetActive(true); }
     void Deselect() { effect->SetActive(false); }
     /// Shows the stock, or a plus when there is none.

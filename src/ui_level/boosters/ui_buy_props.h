@@ -1,12 +1,12 @@
 #pragma once
 
+#include <map>
+
 #include "board/core/booster_type.h"
 #include "shell/prelude.h"
 
 namespace engine {
 class Button;
-class Image;
-class Sprite;
 class Text;
 }  // namespace engine
 
@@ -18,10 +18,8 @@ public:
     void Show(BoosterType type);
 
     // Set by the scene.
-    Ref<Image> imageBooster;
-    const Sprite* spriteSingleBooster = nullptr;
-    const Sprite* spriteBombBooster = nullptr;
-    const Sprite* spriteSameBooster = nullptr;
+    /// The picture and the words for each booster.
+    std::map<BoosterType, Ref<SceneObject>> pages;
     Ref<Text> textMagicPrice;
 
 private:
@@ -32,10 +30,8 @@ private:
     void OnFree();
     void OnClose();
 
-    Ref<SceneObject> contentGo;
     Ref<Button> btnFree;
     BoosterType currentBoosterType = BoosterType::None;
-    bool closing = false;
 };
 
 }  // namespace Korvane::Vardelle

@@ -31,14 +31,10 @@ private:
     void RefreshView();
     void OpenAfter(float seconds);
     void Show2();
-    void ShowCause();
     void OnButtonBuyClick();
     void OnClose();
-    void SlideOut(void (UIOutOfMove::*then)());
     void GoOn();
-    void GiveUp();
 
-    Ref<SceneObject> contentGo, panelRaycastMask;
     /// The offers that this level has seen.
     int outOfMoveTime = 0;
     int price = 0;

@@ -28,7 +28,6 @@ private:
     void OnBtnReplay();
     bool Leave();
 
-    Ref<SceneObject> contentGo;
     Ref<Button> btnQuit, btnReplay;
 };
 

@@ -5,7 +5,6 @@
 #include "shell/panels/base_ui_panel.h"
 
 namespace engine {
-class Sprite;
 class Text;
 }  // namespace engine
 
@@ -23,7 +22,8 @@ public:
     void OnFrameCloseComplete() override { BaseUIPanel::OnClose(); }
 
     // Set by the template.
-    std::array<const Sprite*, 3> PropSprites{};
+    /// The picture and the words for each item.
+    std::array<Ref<SceneObject>, 3> pages;
     Ref<Text> textItemPrice;
 
 private:

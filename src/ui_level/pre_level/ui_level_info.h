@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/scene.h"
 #include "shell/panels/base_ui_panel.h"
 
 namespace Korvane::Vardelle {
@@ -29,7 +30,7 @@ private:
     void StartLevel();
 
     /// By the item's index.
-    std::array<Ref<SceneObject>, 3> slots;
+    std::array<Ref<Button>, 3> slots;
     int level = 0;
     /// The level is starting or the panel is closing.
     bool leaving = false;

@@ -2,11 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/renderer.h"
 #include "shell/prelude.h"
-
-namespace engine {
-class Renderer;
-}  // namespace engine
 
 namespace Korvane::Vardelle {
 
@@ -24,7 +21,7 @@ private:
     struct Lifted {
         Ref<Renderer> renderer;
         RenderLayer layer;
-        bool wasInWorld;
+        SortingLayer sortingLayer;
         int order;
     };
 

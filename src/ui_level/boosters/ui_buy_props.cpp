@@ -1,0 +1,63 @@
+#include "ui_level/boosters/ui_buy_props.h"
+
+#include "engine/ui/text.h"
+#include "fx/audio/audio_manager.h"
+#include "host/android_sdk_manager.h"
+#include "shell/events/messenger.h"
+#include "shell/panels/ui_manager.h"
+#include "ui_level/wares.h"
+#include "ui_level/widget_helpers.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+void OpenShop() {
+    UIManager::Instance().ShowPanel(UIType::Store);
+}
+
+}  // namespace
+
+void UIBuyProps::OnCreate() {
+    BindButton(this, "Content/ButtonClose", &UIBuyProps::OnClose);
+    BindButton(this, "Content/ButtonBuy", &UIBuyProps::OnBuy);
+    BindButton(this, "Content/Price/Button", OpenShop);
+    btnFree = BindButton(this, "Content/ButtonFree", &UIBuyProps::OnFree);
+}
+
+void UIBuyProps::OnStart() {
+    Messenger::AddListener(MessageEvents::UI_Refresh, this, &UIBuyProps::RefreshView);
+}
+
+void UIBuyProps::Show(BoosterType type) {
+    SlideIn(Object());
+    AudioManager::Instance().PlaySoundDiaglogOut();
+    btnFree->SetInteractable(AndroidSDKManager::Instance().HasVideo());
+
+    currentBoosterType = type;
+    for (const auto& [booster, page] : pages) page->SetActive(booster == type);
+    ShowNumber(*textMagicPrice, BoosterWare(type).price);
+    RefreshView();
+}
+
+void UIBuyProps::RefreshView() {
+    ShowCoins(Object(), "Content/Price/Text");
+}
+
+void UIBuyProps::OnBuy() {
+    AudioManager::Instance().PlaySoundBuyMagic();
+    if (!BoosterWare(currentBoosterType).Buy()) OpenShop();
+}
+
+void UIBuyProps::OnFree() {
+    AndroidSDKManager& sdk = AndroidSDKManager::Instance();
+    if (!sdk.HasVideo()) return;
+    sdk.Use("video_buy_prop");
+    sdk.ShowVideo(true, btnFree);
+}
+
+void UIBuyProps::OnClose() {
+    AudioManager::Instance().PlaySoundButtonClick();
+    SlideOut(Object());
+}
+
+}  // namespace Korvane::Vardelle

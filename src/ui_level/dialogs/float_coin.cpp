@@ -1,0 +1,33 @@
+#include "ui_level/dialogs/float_coin.h"
+
+#include "engine/anim/clip_player.h"
+#include "engine/anim/tweens.h"
+#include "engine/ui/text.h"
+#include "ui_level/widget_helpers.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+constexpr float kFlightSeconds = 1;
+constexpr float kCountSeconds = 1.25f;
+
+}  // namespace
+
+void FloatCoin::SetNumber(int num) {
+    m_Number = num;
+    ShowNumber(*Object().Find<Text>("TextNumber"), num);
+}
+
+void FloatCoin::MoveTo() {
+    TweenScale(Object(), 1, kFlightSeconds).SetEase(ease);
+    TweenMove(Object(), target->Position(), kFlightSeconds).SetEase(ease);
+}
+
+void FloatCoin::NumberTo(int numTo) {
+    TweenNumber(this, m_Number, numTo, kCountSeconds, [this](int number) {
+        SetNumber(number);
+        Object().Find<ClipPlayer>("TextNumber")->Play("NumberUp");
+    });
+}
+
+}  // namespace Korvane::Vardelle

@@ -1,0 +1,117 @@
+#include "ui_level/dialogs/ui_out_of_move.h"
+
+#include <algorithm>
+
+#include "board/board.h"
+#include "board/core/flow/game_flow_controller.h"
+#include "engine/ui/text.h"
+#include "host/android_sdk_manager.h"
+#include "level/model/level_data.h"
+#include "shell/config/configure.h"
+#include "shell/config/price.h"
+#include "shell/events/messenger.h"
+#include "shell/panels/ui_manager.h"
+#include "shell/player/game_data_manager.h"
+#include "shell/player/init_script.h"
+#include "ui_level/bars/ui_tip_word.h"
+#include "ui_level/widget_helpers.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+// Seconds until the offer opens, and from a purchase until it closes.
+constexpr float kOfferDelay = 1.5f;
+constexpr float kNoMoreTimeDelay = 2.5f;
+constexpr float kCloseDelay = 0.1f;
+
+constexpr int kExtraSeconds = 20;
+/// The tasks' tally of purchases of extra moves.
+constexpr std::string_view kPurchaseTally = "[16,0]";
+// From the second offer on, play goes on with two bombs.
+constexpr int kPreLevelBomb = 1;
+constexpr int kBombCount = 2;
+
+std::string_view TitleFor(const Board& board) {
+    if (board.timeBombTimeOver) return "A mine went off!";
+    if (board.timeMode && board.TimeLeft() <= 0) return "Out of time!";
+    return board.MoveLeft() > 0 ? "It got away!" : "Out of moves!";
+}
+
+}  // namespace
+
+void UIOutOfMove::OnCreate() {
+    BindButton(this, "Content/ButtonClose", &UIOutOfMove::OnClose);
+    BindButton(this, "Content/ButtonBuy", &UIOutOfMove::OnButtonBuyClick);
+}
+
+void UIOutOfMove::OnStart() {
+    Messenger::AddListener(MessageEvents::UI_Refresh, this, &UIOutOfMove::RefreshView);
+}
+
+void UIOutOfMove::RefreshView() {
+    ShowCoins(Object(), "Content/ButtonCoin/Text");
+}
+
+void UIOutOfMove::Show() {
+    if (!std::exchange(board->alreadyAnalyticsLevelFailed, true)) {
+        AndroidSDKManager::Instance().AnalyticsLevelFailed(board->Level().level);
+    }
+    OpenAfter(kOfferDelay);
+}
+
+void UIOutOfMove::ShowNoMoreTime() {
+    board->tipWordUI->Show(Configure::WordNoMoreTime);
+    OpenAfter(kNoMoreTimeDelay);
+}
+
+void UIOutOfMove::OpenAfter(float seconds) {
+    if (std::exchange(lost, true)) return;
+    board->stopTimer = true;
+    CallAfter(seconds, &UIOutOfMove::Show2);
+}
+
+void UIOutOfMove::Show2() {
+    const int dearest = std::ssize(Price::OutOfMovePrice) - 1;
+    price = Price::OutOfMovePrice[std::min(outOfMoveTime++, dearest)];
+    answered = false;
+
+    SlideIn(Object());
+    ShowNumber(*textPirce, price);
+    RefreshView();
+    const SceneObject& content = *Object().Find("Content");
+    content.Find<Text>("TextTitle")->SetText(TitleFor(*board));
+    content.Find("ImageContentOutOfMove")->SetActive(!board->timeMode);
+    content.Find("ImageContentOutOfTime")->SetActive(board->timeMode);
+    content.Find("Bombs")->SetActive(outOfMoveTime > 1);
+}
+
+void UIOutOfMove::OnButtonBuyClick() {
+    if (answered) return;
+    GameDataManager& player = GameDataManager::Instance();
+    if (player.CoinCount() < price) return UIManager::Instance().ShowPanel(UIType::Store);
+
+    answered = true;
+    lost = false;
+    InitScript::ItemDestroyCountPlusOne(kPurchaseTally);
+    player.SetCoinCount(player.CoinCount() - price);
+    board->OnBuyFiveMove();
+    board->timeBombTimeOver = false;
+    if (board->timeMode) board->SetTimeLeft(board->TimeLeft() + kExtraSeconds);
+    GameFlowController::FlowTransition(FlowState::Idle);
+    AndroidSDKManager::Instance().BuyProp("prop_five_move");
+    After(kCloseDelay, [this] { SlideOut(Object(), [this] { GoOn(); }); });
+}
+
+void UIOutOfMove::GoOn() {
+    // The level may have been lost again while the offer slid away.
+    if (lost) return;
+    board->stopTimer = false;
+    if (outOfMoveTime > 1) board->RandomGenerateBeforeItem(kPreLevelBomb, kBombCount);
+}
+
+void UIOutOfMove::OnClose() {
+    if (std::exchange(answered, true)) return;
+    SlideOut(Object(), [this] { board->ShowPanelFail(); });
+}
+
+}  // namespace Korvane::Vardelle

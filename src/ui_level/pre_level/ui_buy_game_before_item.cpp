@@ -1,0 +1,58 @@
+#include "ui_level/pre_level/ui_buy_game_before_item.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "host/android_sdk_manager.h"
+#include "host/wexley_event_manager.h"
+#include "shell/config/configure.h"
+#include "shell/panels/ui_manager.h"
+#include "ui_level/wares.h"
+#include "ui_level/widget_helpers.h"
+#include "ui_meta/home/game_main_page.h"
+
+namespace Korvane::Vardelle {
+
+void UIBuyGameBeforeItem::FindComponents() {
+    btnFree = DelegateButton("ButtonFree", &UIBuyGameBeforeItem::OnButtonFreeClick);
+    DelegateButton("ButtonBuy", &UIBuyGameBeforeItem::OnButtonBuyClick);
+    DelegateButton("Price/ButtonStore", &UIBuyGameBeforeItem::OnButtonBuyCoinClick);
+}
+
+void UIBuyGameBeforeItem::Show(int index) {
+    currentPropIndex = index;
+    Object().SetActive(true);
+    ShowInAnim();
+    for (int item = 0; item < std::ssize(pages); ++item) pages[item]->SetActive(item == index);
+    btnFree->SetInteractable(AndroidSDKManager::Instance().HasVideo());
+    ShowNumber(*textItemPrice, BeforeItemWare(index).price);
+    RefreshView();
+}
+
+void UIBuyGameBeforeItem::RefreshView() {
+    ShowCoins(Object(), "Content/Price/Text");
+}
+
+void UIBuyGameBeforeItem::OnButtonBuyClick() {
+    if (!BeforeItemWare(currentPropIndex).Buy()) OnButtonBuyCoinClick();
+}
+
+void UIBuyGameBeforeItem::OnButtonFreeClick() {
+    AndroidSDKManager& sdk = AndroidSDKManager::Instance();
+    if (!sdk.HasVideo()) return;
+    sdk.Use("video_buy_pre_item");
+    sdk.ShowVideo(true, btnFree, AdjustEventName::n_video_freepower);
+    Object().SetActive(false);
+}
+
+void UIBuyGameBeforeItem::OnButtonBuyCoinClick() {
+    UIManager& panels = UIManager::Instance();
+    if (CurrentSceneName() != Configure::LevelSelect) return panels.ShowPanel(UIType::Store);
+
+    // On the map the shop is a tab of the home page.
+    OnClose();
+    panels.HidePanel(UIType::LevelInfo, true);
+    panels.HidePanel(UIType::SmallLevelPage, false);
+    panels.ShowAndGetPanel<GameMainPage>(UIType::GameMainPage)->SliderSrollTo(HomeTab::Shop);
+}
+
+}  // namespace Korvane::Vardelle

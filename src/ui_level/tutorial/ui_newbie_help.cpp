@@ -1,0 +1,167 @@
+#include "ui_level/tutorial/ui_newbie_help.h"
+
+#include <algorithm>
+
+#include "board/board.h"
+#include "board/core/input/booster.h"
+#include "engine/anim/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "level/cells/node.h"
+#include "level/model/level_data.h"
+#include "pieces/item.h"
+#include "shell/resources/res_mgr.h"
+#include "shell/util/util.h"
+#include "ui_level/boosters/ui_booster_item.h"
+#include "ui_level/wares.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+constexpr float kDarkness = 0.8f;
+// In seconds.
+constexpr float kShowTime = 0.5f;
+constexpr float kStepTime = 0.3f;
+constexpr float kCloseTime = 0.55f;
+constexpr float kSwipeTime = 1;
+constexpr float kBlinkTime = 0.75f;
+// In world units: how far over the highest lit cell the card stands, and how far it moves as it fades.
+constexpr float kCardClearance = 5;
+constexpr float kCardTravel = 2;
+
+/// The button of the booster that the tutorial teaches, if there is one of that name.
+Ref<UIBoosterItem> TaughtBooster(const Board& board) {
+    for (const Ref<UIBoosterItem>& button : board.boosterUI->boosterItems) {
+        if (BoosterWare(button->boosterType).statisticsName == board.Level().helpMagic) return button;
+    }
+    return nullptr;
+}
+
+Ref<Node> NodeAt(const Board& board, CellCoord cell) {
+    return board.GetNode(cell.row, cell.column);
+}
+
+/// The piece in that cell, if a press reaches it.
+Ref<Item> PieceAt(const Board& board, CellCoord cell) {
+    const Ref<Node> node = NodeAt(board, cell);
+    return node && node->item && !node->item->disableSwap ? node->item : nullptr;
+}
+
+bool CanBeCompleted(const Board& board) {
+    const LevelData& level = board.Level();
+    if (!level.helpMagic.empty()) {
+        const Ref<UIBoosterItem> button = TaughtBooster(board);
+        return button && !button->IsLocked() && PieceAt(board, level.helpMagicPoint);
+    }
+    if (level.helpPointsList.size() < 2) return false;
+
+    const CellCoord from = level.helpPointsList[0], to = level.helpPointsList[1];
+    const Ref<Item> first = PieceAt(board, from), second = PieceAt(board, to);
+    const bool neighbours = std::abs(from.row - to.row) + std::abs(from.column - to.column) == 1;
+    return neighbours && first && second && first->CanSwap() && second->CanSwap() &&
+           Board::CanSwap(*first, *second);
+}
+
+}  // namespace
+
+void UINewbieHelp::Show() {
+    if (!CanBeCompleted(*board)) {
+        board->inNewbieHelp = false;
+        return;
+    }
+    Object().SetActive(true);
+    TweenFade(Object().Get<Image>(), kDarkness, kShowTime);
+    board->boosterUI->DeselectAllBooster();
+    if (board->Level().helpMagic.empty()) {
+        TeachSwap();
+    } else {
+        TeachBooster(*TaughtBooster(*board));
+    }
+}
+
+void UINewbieHelp::TeachSwap() {
+    const LevelData& level = board->Level();
+    Ref<Node> from = NodeAt(*board, level.helpPointsList[1]), to = NodeAt(*board, level.helpPointsList[0]);
+    if (from->i > to->i) std::swap(from, to);
+
+    float highest = from->Object().Position().y, lowest = to->Object().Position().y;
+    for (const Ref<Node>& node : board->nodes) {
+        const bool marked = !level.helpScreen.empty() && level.helpScreen[node->OrderOnBoard()] > 0;
+        if (!marked && node != from && node != to) continue;
+        Light(*node);
+        highest = std::max(highest, node->Object().Position().y);
+        lowest = std::min(lowest, node->Object().Position().y);
+    }
+    // Over a lit top row there is no room for the card.
+    const float cardHeight = kCardClearance - board->nodeSize;
+    const bool fitsAbove =
+        highest + kCardClearance + cardHeight / 2 < RectTransform::Of(Object()).WorldBounds().max.y;
+    ShowCard(fitsAbove ? highest + kCardClearance : lowest - kCardClearance);
+
+    helpHand->SetPosition(from->Object().Position());
+    TweenMove(helpHand, to->Object().Position(), kSwipeTime).SetLoops(Tween::kForever);
+}
+
+void UINewbieHelp::TeachBooster(UIBoosterItem& button) {
+    board->boosterUI->inHelp = true;
+    const Ware& booster = BoosterWare(button.boosterType);
+    if (booster.Stock() < 1) booster.SetStock(1);
+
+    spotlight.LiftButton(button.Object());
+    helpHand->SetPosition(Util::GetUIItemPosition(button.Object()));
+    TweenFade(helpHand->Get<Image>(), 0, kBlinkTime)
+        .SetEase(Ease::InOutBack)
+        .SetLoops(Tween::kForever, LoopStyle::BackAndForth);
+    ShowCard(Object().Position().y);
+}
+
+void UINewbieHelp::NextHelpStep() {
+    clickedMagic = true;
+    HideCard(kStepTime);
+    spotlight.PutBack();
+    Node& node = *NodeAt(*board, board->Level().helpMagicPoint);
+    Light(node);
+    helpHand->SetPosition(node.Object().Position());
+}
+
+void UINewbieHelp::Close() {
+    HideCard(kShowTime);
+    spotlight.PutBack();
+    lightHolder->SetActive(false);
+    helpHand->SetActive(false);
+    TweenFade(Object().Get<Image>(), 0, kCloseTime).OnComplete(this, [this] {
+        Object().SetActive(false);
+        board->Hint();
+    });
+}
+
+void UINewbieHelp::Light(Node& node) {
+    const Ref<SceneObject> light = Instantiate("Light", cellLight, lightHolder);
+    light->SetPosition(node.Object().Position());
+    RectTransform::Of(*light).SetSize(Vec2{board->nodeSize / lightHolder->WorldScale().x});
+    spotlight.LiftCell(node.Object());
+}
+
+void UINewbieHelp::ShowCard(float worldY) {
+    const std::string& file = board->Level().helpImage;
+    helpImage = Instantiate(
+        ResMgr::GetInstance().LoadAssetSync("Textures/help/" + file.substr(0, file.find('.'))), cardHolder);
+    if (!helpImage) return;
+
+    helpImage->SetPosition({cardHolder->Position().x, worldY + kCardTravel, 0});
+    TweenMoveY(helpImage, worldY, kShowTime);
+    CanvasGroup& group = helpImage->GetOrAdd<CanvasGroup>();
+    group.alpha = 0;
+    TweenFade(group, 1, kShowTime);
+}
+
+void UINewbieHelp::HideCard(float seconds) {
+    const Ref<SceneObject> card = std::exchange(helpImage, nullptr);
+    if (!card) return;
+    TweenMoveY(card, card->Position().y + kCardTravel, seconds);
+    TweenFade(card->Get<CanvasGroup>(), 0, seconds);
+    Destroy(card, kShowTime);
+}
+
+}  // namespace Korvane::Vardelle

@@ -1,0 +1,74 @@
+#include "ui_level/widget_helpers.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level/model/game_target.h"
+#include "shell/player/game_data_manager.h"
+#include "shell/resources/resource_manager.h"
+#include "shell/widgets/ex_panel.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+constexpr float kBackdropAlpha = 0.75f;
+constexpr float kSlideSeconds = 0.6f;
+
+}  // namespace
+
+void ShowNumber(Text& label, int number) {
+    label.SetText(std::to_string(number));
+}
+
+void ShowCoins(const SceneObject& panel, std::string_view path) {
+    ShowNumber(*panel.Find<Text>(path), GameDataManager::Instance().CoinCount());
+}
+
+void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target) {
+    Image& icon = *row.Find<Image>(iconPath);
+    icon.sprite = ResourceManager::LoadSprite(target.spritePath);
+    icon.SetEnabled(icon.sprite != nullptr);
+    ShowNumber(*row.GetInChildren<Text>(), target.amount);
+}
+
+void RestartEffect(SceneObject& effect) {
+    effect.SetActive(true);
+    RestartParticles(effect);
+}
+
+void DimBehind(SceneObject& dialog) {
+    const Ref<Image> backdrop = dialog.Get<Image>();
+    KillTweensOf(backdrop);
+    backdrop->color = kClear;
+    TweenFade(backdrop, kBackdropAlpha, kSlideSeconds);
+}
+
+void SlideIn(SceneObject& dialog) {
+    dialog.SetActive(true);
+    DimBehind(dialog);
+
+    // It may be on its way out.
+    SceneObject& content = *dialog.Find("Content");
+    CanvasGroup& group = *content.Get<CanvasGroup>();
+    KillTweensOf(content);
+    KillTweensOf(group);
+    group.alpha = 1;
+    group.takesPointer = true;
+    content.SetLocalPosition(dialog.Find("StartPos")->LocalPosition());
+    TweenLocalMoveY(content, dialog.Find("EndPos")->LocalPosition().y, kSlideSeconds).SetEase(Ease::OutQuint);
+}
+
+void SlideOut(SceneObject& dialog, std::function<void()> then) {
+    SceneObject& content = *dialog.Find("Content");
+    KillTweensOf(content);
+    KillTweensOf(dialog.Get<Image>());
+    content.Get<CanvasGroup>()->takesPointer = false;
+    dialog.Get<ExPanel>()->Hide(dialog.Find("StartPos")->LocalPosition(), [&dialog, then = std::move(then)] {
+        dialog.SetActive(false);
+        if (then) then();
+    });
+}
+
+}  // namespace Korvane::Vardelle
