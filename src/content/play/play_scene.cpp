@@ -22,6 +22,8 @@ namespace {
 constexpr int kBackgroundOrder = -100;
 /// Over all that lies on the board; effects are on a layer above it.
 constexpr int kDimmingOrder = 20;
+/// An emptied fishbowl is tossed out past the side of the widest board.
+constexpr float kFishbowlExitX = 9;
 
 /// A canvas that sorts among the board's sprites, not with the interface.
 SceneObject& AddBoardCanvas(Scene& scene, std::string name, int order) {
@@ -40,6 +42,8 @@ void PlayScene(Scene& scene) {
     scene.Add("GameFlowController").Add<GameFlowController>();
     Board& board = scene.Add("Board").Add<Board>();
     SetPieceClips(board);
+    board.fishbowlTargetPos = scene.Add("FishbowlTarget");
+    board.fishbowlTargetPos->SetPosition({kFishbowlExitX, 0, 0});
 
     SceneObject& background = AddBoardCanvas(scene, "CanvasBG", kBackgroundOrder);
     board.texturesBG = LevelBackdrops();
