@@ -9,7 +9,7 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr float kCoinScale = 0.7f;
+constexpr float kCoinScale = 1.1f;
 /// The flight swells it to more than twice this.
 constexpr float kChargeScale = 0.75f;
 

@@ -56,7 +56,8 @@ void UITarget::UpdateTargetAmount(const GameTarget& target) {
     const auto row = std::ranges::find(targetItems, &target, &Row::target);
     if (row == targetItems.end()) return;
 
-    row->Show(--row->awaited);
+    // A redraw from the live amounts may have run ahead of the icons, and the number must not climb back.
+    row->Show(std::min(row->shown, --row->awaited));
     row->object->Get<Animator>()->SetTrigger("OnCollect");
     if (row->awaited <= 0) row->Complete();
 }

@@ -48,7 +48,7 @@ void UILevelInfo::FindComponents() {
         const std::string path = std::string{"SpecialItemContainer/"} + kSlotNames[index];
         slots[index] = DelegateButton(path, [this, index] { OnItemClick(index); });
     }
-    Picks().clear();
+    GameDataManager::Instance().tempData = {};
     RefreshView();
 }
 
@@ -107,6 +107,7 @@ void UILevelInfo::OnBtnWatchVideoClick() {
     AndroidSDKManager& sdk = AndroidSDKManager::Instance();
     if (sdk.HasVideo()) sdk.ShowVideo(false, FindGameObject<Button>("ButtonAD"));
     Picks().push_back(DrawVideoItem());
+    GameDataManager::Instance().tempData.lastPickIsGift = true;
     StartLevel();
 }
 
@@ -131,7 +132,7 @@ void UILevelInfo::StartLevel() {
 
 void UILevelInfo::OnClose() {
     if (std::exchange(leaving, true)) return;
-    Picks().clear();
+    GameDataManager::Instance().tempData = {};
     UIManager::Instance().ReleasePanel(*this);
     Object().Get<CanvasGroup>()->takesPointer = false;
     Object().Get<ExPanel>()->Hide();

@@ -72,7 +72,7 @@ TEST(BonusTime, PassesOverSpecialsThatCannotGoOff) {
 }
 
 TEST(BonusTime, WearsOilDownAndFiresRainbows) {
-    TestGame game{WonByReds({.rows = {"0 0 1 0 . 2- . 8"}, .layers = {{"oil", {"000002"}}}, .moves = 1})};
+    TestGame game{WonByReds({.rows = {"0 0 1 0 . 2- . 8"}, .layers = {{"oil", {"00000201"}}}, .moves = 1})};
     PlayToTheWinPanel(game);
     EXPECT_EQ(TestGame::Picture(), std::vector<std::string>{"Z Z Z Z . Z . Z"});
 }

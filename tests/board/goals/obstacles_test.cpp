@@ -134,7 +134,17 @@ TEST(Chocolate, MissesItsTurnAfterABlowAndGivesBackWhatItTook) {
     EXPECT_EQ(game.KindAt(2, 2), ItemType::Cookie3BombBreaker);
 }
 
-TEST(Chocolate, LeavesADyingPieceAlone) {
+TEST(Chocolate, NeverOutrunsTheMatchThatStrikesIt) {
+    for (int frames = 0; frames < 13; ++frames) {
+        TestGame game{Rows{"0 0 1 0", "I E E E", "2 E E E"}};
+        game.Step(frames);
+        MatchReds(game);
+        game.Settle();
+        EXPECT_EQ(CountOf(ItemType::Chocolate), 1) << frames;
+    }
+}
+
+TEST(Chocolate, LeavesADoomedPieceAlone) {
     TestGame game{Rows{"H 2"}};
     game.ItemAt(0, 1)->toBeDestroy = true;
     game.GetBoard().needProcessChocolate = true;

@@ -83,12 +83,12 @@ Routine CashInMoves(Ref<Board> board) {
     }
 }
 
-/// A rainbow has one turn: one that finds nothing to take stays on the board, and must not come up again.
+/// `idleRainbows` have had their turn and found nothing to take. They would come up for ever.
 std::vector<Ref<Item>> GetAllDestroyableSpecialItems(const Board& board,
-                                                     const std::vector<Ref<Item>>& spentRainbows) {
+                                                     const std::vector<Ref<Item>>& idleRainbows) {
     return PiecesWhere(board, [&](const Item& piece) {
         return piece.IsBreaker() && !piece.node->lockScript && !piece.node->HasUpperSymbol() &&
-               std::ranges::count(spentRainbows, &piece, &Ref<Item>::Get) == 0;
+               std::ranges::count(idleRainbows, &piece, &Ref<Item>::Get) == 0;
     });
 }
 
@@ -126,18 +126,18 @@ Routine Refill(Ref<Board> board) {
 
 /// In passes, so that the specials which the cascade makes go off too.
 Routine FireAllSpecials(Ref<Board> board) {
-    std::vector<Ref<Item>> spentRainbows;
+    std::vector<Ref<Item>> idleRainbows;
     for (;;) {
-        std::vector<Ref<Item>> specials = GetAllDestroyableSpecialItems(*board, spentRainbows);
+        std::vector<Ref<Item>> specials = GetAllDestroyableSpecialItems(*board, idleRainbows);
         if (specials.empty()) co_return;
 
         PlayRandom().Shuffle(specials);
         for (const Ref<Item>& special : specials) {
             if (!special) continue;
             const bool rainbow = IsFreeRainbow(*special);
-            if (rainbow) spentRainbows.push_back(special);
             auto firing = (rainbow ? FireRainbow : FireBreaker)(board, special);
             co_await firing;
+            if (rainbow && special && !special->destroying) idleRainbows.push_back(special);
         }
         auto refill = Refill(board);
         co_await refill;

@@ -37,6 +37,10 @@ float DrawSparkAngle() {
     return random.Range(0, 2) == 0 ? random.Range(-180.0f, -145.0f) : random.Range(-30.0f, 0.0f);
 }
 
+Ref<Item> GetCanChangeTypeCookieItem(const Board& board) {
+    return DrawPiece(board, [](const Item& piece) { return IsOpenCookie(piece) && IsAtRest(piece); });
+}
+
 /// The cookie that a full charge is aiming at. It is marked, and kept out of play until it is released.
 class ChargeTarget {
 public:
@@ -44,7 +48,7 @@ public:
     bool Secure(const Board& board) {
         if (cookie && cookie->IsCookie() && !cookie->destroying) return true;
         Release();
-        cookie = DrawPiece(board, [](const Item& piece) { return IsOpenCookie(piece) && IsAtRest(piece); });
+        cookie = GetCanChangeTypeCookieItem(board);
         if (!cookie) return false;
 
         Hold(true);

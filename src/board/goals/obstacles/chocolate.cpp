@@ -11,7 +11,8 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr float kTickSeconds = 0.2f;
+/// From the swap to the growth: time for the swap's match to strike the chocolate first.
+constexpr float kGrowthDelay = 0.2f;
 
 bool ChocolateCanSpreadTo(Ref<Node> node) {
     if (!node || !node->item) return false;
@@ -57,10 +58,10 @@ void ChocolateSpread(const Board& board) {
 }  // namespace
 
 void Board::ChocolateProcess() {
-    chocolateProcessTimer -= Time::Delta();
-    if (chocolateProcessTimer > 0) return;
-    chocolateProcessTimer = kTickSeconds;
     if (!needProcessChocolate) return;
+    chocolateProcessTimer += Time::Delta();
+    if (chocolateProcessTimer < kGrowthDelay) return;
+    chocolateProcessTimer = 0;
 
     if (!destroyedChocolate) ChocolateSpread(*this);
     needProcessChocolate = destroyedChocolate = false;
