@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "content/effects/effects.h"
+#include "shell/config/numbered.h"
 #include "shell/config/paths/effect_paths.h"
 
 namespace Korvane::Vardelle::Fx {
@@ -9,7 +8,6 @@ namespace {
 using namespace Configure;
 
 constexpr int kMostLayers = 5;
-constexpr std::string_view kVaultGemPrefix = "Effects/Common/effect_LockBox_";
 
 constexpr Color kSand = Color::Hex(0xf5d394);
 constexpr Color kOchre = Color::Hex(0xdfa75c);
@@ -25,10 +23,6 @@ constexpr Color kWine = Color::Hex(0xc9386e);
 // How long after a block's end its wave sets out.
 constexpr float kKegFuseSeconds = 1;
 constexpr float kPearlGlowSeconds = 0.75f;
-
-std::string Numbered(std::string_view prefix, int number) {
-    return fmt::format("{}{}", prefix, number);
-}
 
 /// A stone's last layer breaks into more and larger pieces than those before it.
 void AddStones(Catalog& catalog) {
@@ -101,7 +95,7 @@ void AddVault(Catalog& catalog) {
         Effect chip{Pop(0.8f), Debris("shard", 5, 0.34f, {kPink, kAqua}, 0.8f), Twinkles(3, 0.7f, {kWhite})};
         // With its last gem the leaf itself goes.
         if (gem == 1) chip.push_back(Debris("shell", 6, 0.7f, {kGold}, 1.3f));
-        AddEffect(catalog, Numbered(kVaultGemPrefix, gem), std::move(chip));
+        AddEffect(catalog, Numbered(effect_LockBoxPrefix, gem), std::move(chip));
     }
     AddEffect(catalog, effect_lockbox_end,
               {Rays(6, kFoam, 1.2f * kPearlGlowSeconds), Swelling("Textures/symbol/pearl", kPearlGlowSeconds),

@@ -80,7 +80,7 @@ void AddRainbowEffects(Catalog& catalog) {
                     Ring(2.6f, kAqua, 0.5f), Stars(16, 3, Spectrum())});
     catalog.AddTemplate(effect_same_tow, BuildTwoRainbows);
 
-    // A cookie turns into a rainbow.
+    // A piece turns into a rainbow.
     AddEffect(catalog, effect_energy_trigger,
               {Rays(4, kCream, 0.6f), Pop(2), Ring(3, kAqua), Twinkles(12, 1.9f, Spectrum())});
 }

@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "content/effects/effects.h"
+#include "shell/config/numbered.h"
 #include "shell/config/paths/effect_paths.h"
 
 namespace Korvane::Vardelle::Fx {
@@ -74,7 +73,7 @@ Effect FuseSparks() {
 void AddSpecialEffects(Catalog& catalog) {
     using namespace Configure;
     for (int index = 0; const Color color : kPieceLights)
-        AddHeavyEffect(catalog, fmt::format("{}{}", effect_shuxiao1, index++), LineBlast(color));
+        AddHeavyEffect(catalog, Numbered(effect_shuxiao1, index++), LineBlast(color));
 
     AddHeavyEffect(catalog, effect_bomb_explode9, BombBlast());
     AddEffect(catalog, effect_bomb_daiji, FuseSparks());

@@ -10,6 +10,7 @@
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
+#include "shell/config/numbered.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -93,7 +94,7 @@ FiveLayerBombSymbol::FiveLayerBombSymbol()
     : BlockSymbolBase(kFiveLayerBombLayers, Configure::SymbolFiveLayerBomb) {}
 
 std::string FiveLayerBombSymbol::LayerEffect(int number) const {
-    return fmt::format("Effects/Common/effect_LockBox_{}", number);
+    return Numbered(Configure::effect_LockBoxPrefix, number);
 }
 
 float FiveLayerBombSymbol::Burst() {

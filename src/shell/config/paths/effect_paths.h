@@ -12,6 +12,7 @@ inline constexpr std::string_view FXPath = "Effects/Common/";
 inline constexpr std::string_view EffectPath = "Effects/Common/";
 inline constexpr std::string_view effect_jellyfish_target = "Effects/Common/effect_jellyfish_target";
 inline constexpr std::string_view effect_yugang_xiaochu = "Effects/Common/effect_yugang_xiaochu";
+inline constexpr std::string_view effect_LockBoxPrefix = "Effects/Common/effect_LockBox_";
 inline constexpr std::string_view effect_LockBox_1 = "Effects/Common/effect_LockBox_1";
 inline constexpr std::string_view effect_LockBox_2 = "Effects/Common/effect_LockBox_2";
 inline constexpr std::string_view effect_LockBox_3 = "Effects/Common/effect_LockBox_3";
