@@ -36,8 +36,8 @@ TEST(Boosters, ActOnWhatTheyCanAndCostNothingOtherwise) {
         std::vector<std::string> after;
         int stockLeft;
     } cases[] = {
-        {"hammer on a piece", SingleDestroy, {"A A A", "A 0 A"}, {"A A A", "Z Z Z"}, 1},
-        {"hammer on a monster", SingleDestroy, {". . .", "0 N 1"}, {". . .", "0 Z 1"}, 1},
+        {"hammer on a piece", SingleDestroy, {"A A A", "A 0 A"}, {"A Z A", "Z Z Z"}, 1},
+        {"hammer on a monster", SingleDestroy, {"2 3 2", "0 N 1"}, {"2 Z 2", "0 3 1"}, 1},
         {"hammer on a cat", SingleDestroy, {". . .", "0 X 1", "A A A"}, {". . .", "0 X 1", "A A A"}, 2},
         {"bomb", BombDestroy, {"0 1 2 3", "1 2 3 0"}, {"Z Z Z Z", "Z Z 3 0"}, 1},
         {"colour", SameDestroy, {". . .", "0 0 A", "A A 0"}, {". . .", "Z Z Z", "Z Z Z"}, 1},

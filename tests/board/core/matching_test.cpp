@@ -61,11 +61,11 @@ TEST(Hints, FindOnlyMovesThatCanBePlayed) {
         {"into a line", {{"0 0 1", "2 3 0"}}, {{1, 2}, {0, 1}, {0, 0}}},
         {"the sixth colour", {{"5 5 1", "2 3 5"}}, {{1, 2}, {0, 1}, {0, 0}}},
         {"into a gap", {{"0 1 0", "2 0 3"}}, {{1, 1}, {0, 0}, {0, 2}}},
-        {"into a square on the bottom row", {{"0 0 1", "0 2 0"}}, {{1, 2}, {1, 0}, {0, 0}, {0, 1}}},
+        {"into a square on the bottom row", {{"0 0 A", "0 2 0"}}, {{1, 2}, {1, 0}, {0, 0}, {0, 1}}},
         {"a special by itself", {{"0 1 2-", "2 3 0"}}, {{0, 2}}},
         {"a wall in the way", {{"0 0 1", "2 3 0"}, {{"bar", {"0,2 1,2"}}}}, {}},
         {"a locked mover", {{"0 0 1", "2 3 0"}, {{"lock", {"000", "001"}}}}, {}},
-        {"a locked mover under a square", {{"0 0", "0 1", "2 0"}, {{"lock", {"00", "00", "01"}}}}, {}},
+        {"a locked mover under a square", {{"0 0", "0 1", "A 0"}, {{"lock", {"00", "10", "01"}}}}, {}},
         {"an oiled mover", {{"0 0 1", "2 3 0"}, {{"moveoil", {"000", "001"}}}}, {}},
         {"a covered partner", {{"0 0 1", "2 3 0"}, {{"covering", {"1,0,1,1,4,9"}}}}, {}},
     };
@@ -87,13 +87,16 @@ TEST(Hints, ComeAfterFourSecondsWithoutATouch) {
 }
 
 TEST(Shuffle, ReplacesOnlyThePlainPieces) {
-    TestGame game{Rows{"0 1 J 2", "A 3e 4 0"}};
+    TestGame game;
+    // A shuffle in the app's first seconds counts as a repeat.
+    game.Run(10);
+    game.StartLevel({.rows = {"0 1 J 2", "A 3e 4 0"}});
     const std::vector<Ref<Item>> before = game.GetBoard().GetListItem();
     ASSERT_TRUE(Shuffles(game));
     game.Run(1);
     std::vector<bool> kept;
     for (const Ref<Item>& item : before) kept.push_back(item != nullptr);
-    EXPECT_THAT(kept, ElementsAre(false, false, true, false, true, true, false, testing::_));
+    EXPECT_THAT(kept, ElementsAre(false, false, true, false, true, true, false, false));
     EXPECT_EQ(game.GetBoard().GetListItem().size(), before.size());
 }
 

@@ -29,6 +29,8 @@ void InitBlocks(Board& board);
 void GenerateCoveringLayer(Board& board);
 /// Breaks up ready-made lines by recolouring pieces whose colour the level left to chance.
 void GenerateNoMatches(Board& board);
+/// Last, since the oil would be lost with a piece that is recoloured.
+void GenerateMovableOil(Board& board);
 
 }  // namespace BoardBuilder
 }  // namespace Korvane::Vardelle

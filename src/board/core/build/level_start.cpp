@@ -51,6 +51,7 @@ void GenerateBoard(Board& board) {
     GenerateMapExitSprite(board);
     InitFromToData(board);
     GenerateNoMatches(board);
+    GenerateMovableOil(board);
 }
 
 /// A tutorial shows only on the player's newest level, and only when its card exists.

@@ -79,13 +79,15 @@ void GenerateItemLayer(Board& board) {
     const LevelData& level = board.Level();
     for (const Ref<Node>& node : board.nodes) {
         if (!node->CanStoreItem()) continue;
-        const int index = node->OrderOnBoard();
-        node->GenerateItem(level.itemLayerData[index]);
-        if (!node->item) continue;
+        node->GenerateItem(level.itemLayerData[node->OrderOnBoard()]);
+        if (node->item) node->item->showSpineAnimCreate = false;
+    }
+}
 
-        node->item->showSpineAnimCreate = false;
-        const auto& oil = level.itemDetailedInfomation[index].movableOil;
-        if (oil && oil->layerNumber != 0) AddMovableOil(*node->item, oil->layerNumber);
+void GenerateMovableOil(Board& board) {
+    for (const Ref<Item>& item : board.GetListItem()) {
+        const auto& oil = board.Level().itemDetailedInfomation[item->node->OrderOnBoard()].movableOil;
+        if (oil && oil->layerNumber != 0) AddMovableOil(*item, oil->layerNumber);
     }
 }
 
