@@ -22,12 +22,9 @@ constexpr float kBigCrossWindUpSeconds = 1;
 constexpr float kBigCrossTurnSeconds = 0.7f;
 constexpr float kBigCrossHoldSeconds = 1.5f;
 
-/// Oil may have taken the swap's blow and put the cross off until later, when the partner is gone or has
-/// moved on. The piece then stands for both.
+/// The blast starts a frame after the swap. Should the partner be gone by then, the piece stands for both.
 Ref<Item> PartnerOf(Ref<Item> piece, Ref<Item> swappedWith) {
-    if (!swappedWith) return piece;
-    const Node &a = *piece->node, &b = *swappedWith->node;
-    return std::abs(a.i - b.i) + std::abs(a.j - b.j) == 1 ? swappedWith : piece;
+    return swappedWith ? swappedWith : piece;
 }
 
 /// Shows the two specials mixing in place of the pieces, and disarms the partner.
@@ -37,8 +34,7 @@ void Mix(Board& board, Ref<Item> piece, Ref<Item> partner) {
     if (effect) board.StartRoutine(effect->Get<EffectMix>()->PlayEffect(piece, partner));
 
     piece->SetTransparent();
-    // Under oil the partner outlives the blast, and has to stay what it is.
-    if (partner == piece || partner->HasUpperLayer()) return;
+    if (partner == piece) return;
     partner->SetTransparent();
     partner->ChangeToNormalCookie();
 }
@@ -47,7 +43,6 @@ Routine CrossDestroyCoroutine(Board& board, Ref<Item> piece, Ref<Item> partner) 
     const Ref<Node> center = piece->node;
     const int columnColor = piece->color;
     const int rowColor = partner->color;
-    const bool partnerGoes = !partner->HasUpperLayer();
     center->HoldForBlast();
     Mix(board, piece, partner);
     co_await WaitSeconds{kCrossWindUpSeconds};
@@ -59,8 +54,7 @@ Routine CrossDestroyCoroutine(Board& board, Ref<Item> piece, Ref<Item> partner) 
 
     center->inBreakerDestroying = false;
     // The sweep passes over a piece that another blast has claimed, and a hidden one must not stay.
-    if (partner && partnerGoes) partner->Destroy(false, false);
-    co_await NextFrame{};
+    if (partner) partner->Destroy(false, false);
 }
 
 /// Three lines side by side, of which the outer ones may lie off the board.

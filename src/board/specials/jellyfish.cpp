@@ -6,6 +6,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/random.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/effects/particle_manager.h"
 #include "fx/flights/bezier_util.h"
@@ -49,7 +50,9 @@ void SetReserved(Ref<Item> piece, bool reserved) {
 
 Ref<SceneObject> MakeJellyfish(int color) {
     const Ref<SceneObject> jellyfish = Instantiate(Configure::SpineJellyfish);
+    // In front of the bursts that it flies through.
     jellyfish->SetLayer(RenderLayer::FX);
+    jellyfish->Get<Renderer>()->sortingLayer = SortingLayer::UI;
     Skeleton& skeleton = *jellyfish->Get<Skeleton>();
     skeleton.SetSkin(Configure::GetSpineSymbolSkinName(ButterflyOf(color)));
     skeleton.Play("fly", true);
