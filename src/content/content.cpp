@@ -10,6 +10,7 @@ Catalog MakeCatalog() {
     AddSplash(catalog);
     AddHome(catalog);
     AddCreatures(catalog);
+    AddMetaInterface(catalog);
     AddSkeletons(catalog);
     AddEffects(catalog);
     return catalog;

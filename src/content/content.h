@@ -15,6 +15,7 @@ void AddLevelPanels(Catalog& catalog);
 void AddSplash(Catalog& catalog);
 void AddHome(Catalog& catalog);
 void AddCreatures(Catalog& catalog);
+void AddMetaInterface(Catalog& catalog);
 void AddSkeletons(Catalog& catalog);
 void AddEffects(Catalog& catalog);
 

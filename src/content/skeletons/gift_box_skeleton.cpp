@@ -64,6 +64,14 @@ void BuildGift(SceneObject& root) {
 
 }  // namespace
 
+SkeletonData StarGift() {
+    const Clip breathes{
+        {{.target = "box", .scaleY = Wave({.center = 1, .amplitude = 0.02f, .length = 2.4f})}}};
+    SkeletonData gift = Gift();
+    gift.animations = {{"gift_idle", Rattles()}, {"gift_idle2", breathes}, {"gift_open", Opens()}};
+    return gift;
+}
+
 void AddGiftBoxSkeleton(Catalog& catalog) {
     catalog.AddTemplate(Configure::SpineLiHe, BuildGift);
 }

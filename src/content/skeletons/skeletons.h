@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/skeleton_data.h"
 #include "engine/assets/catalog.h"
 #include "shell/prelude.h"
 
@@ -16,6 +17,9 @@ void AddSpecialSkeletons(Catalog& catalog);
 void AddCreatureSkeletons(Catalog& catalog);
 void AddGiftBoxSkeleton(Catalog& catalog);
 void AddLevelGroupSkeleton(Catalog& catalog);
+
+/// The star gift of the interface: "gift_idle2" while it waits, "gift_idle" once it is due, and "gift_open".
+SkeletonData StarGift();
 
 /// The path of a sprite that is one moving part of a figure.
 std::string FigurePart(std::string_view name);

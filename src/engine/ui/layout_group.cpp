@@ -96,9 +96,12 @@ Vec2 GridLayoutGroup::Measure(Items items, Vec2 room) const {
 
 void GridLayoutGroup::Position(Items items, Rect block) const {
     const int across = ColumnsIn(block.Size().x);
+    const int count = static_cast<int>(items.size());
+    const int inLastRow = centersLastRow && count > across ? count % across : 0;
     int index = 0;
     for (const Ref<RectTransform>& item : items) {
-        const Vec2 cell{index % across, -(index / across)};
+        Vec2 cell{index % across, -(index / across)};
+        if (index >= count - inLastRow) cell.x += static_cast<float>(across - inLastRow) / 2;
         item->SetSize(cellSize);
         MoveInto(*item, Vec2{block.min.x, block.max.y} + cell * (cellSize + spacing));
         ++index;

@@ -75,6 +75,8 @@ public:
     Vec2 spacing;
     /// 0 for as many as fit.
     int columns = 0;
+    /// Whether a last row that is not full stands in the middle.
+    bool centersLastRow = false;
 
 private:
     Vec2 Measure(Items items, Vec2 room) const override;

@@ -16,7 +16,10 @@ inline constexpr int UI_Store_InLevelSelect = 40;
 inline constexpr int UI_Rank = 40;
 inline constexpr int UI_TopLevelSelect = 50;
 inline constexpr int UI_BottomLevelSelect = 50;
+inline constexpr int UI_GiftOpen = 60;
 inline constexpr int UI_BuyGameBeforeItem = 70;
+inline constexpr int UI_BuyLife = 75;
 inline constexpr int UI_Store_InLevelPlay = 80;
+inline constexpr int UI_VideoReward = 90;
 
 }  // namespace Korvane::Vardelle::SortingOrders

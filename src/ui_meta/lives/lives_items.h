@@ -14,8 +14,6 @@ class Text;
 
 namespace Korvane::Vardelle {
 
-struct TeamLivesData;
-
 /// The cell of a life that a teammate has sent. Its list is bound to the player's `LivesData`.
 class LivesItem final : public UILoopItem {
 public:
@@ -49,7 +47,6 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowRequest(const TeamLivesData& request);
 };
 
 }  // namespace Korvane::Vardelle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/panels/base_ui_panel.h"
 
 namespace engine {
@@ -29,11 +31,14 @@ public:
     Ref<Text> textMainContent;
     /// One for each life, shown while the player has it.
     std::vector<Ref<SceneObject>> hearts;
+    /// How far below the frame's top the buttons begin. The frame ends under the last one that is shown.
+    float buttonsTop = 0;
 
 private:
     void FindComponents() override;
     void OnStart() override;
     void Update() override;
+    void StackButtons();
 
     Ref<Button> buttonStore, btnAD, btnBuyNoAD, btnFullOK, btnAskLives;
 };

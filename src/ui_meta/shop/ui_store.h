@@ -14,6 +14,7 @@ namespace Korvane::Vardelle {
 class UIStore final : public BaseUIPanel {
 public:
     UIType GetUIType() const override { return UIType::Store; }
+    bool HideBGImage() const override { return false; }
     void RefreshView() override;
 
     void BuyItem(std::string_view itemName);

@@ -1,0 +1,87 @@
+#include "content/meta_ui/meta_ui.h"
+
+#include <array>
+
+#include "content/content.h"
+#include "content/scenery/places.h"
+#include "content/scenery/scenery.h"
+#include "engine/assets/assets.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/sprite.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+using namespace Kit;
+
+/// In the order of `VideoRewardType`.
+constexpr std::array<std::string_view, static_cast<int>(VideoRewardType::Count)> kRewardIcons{
+    "UI/coin",      "UI/before_line", "UI/before_bomb", "UI/before_rainbow", "UI/icon_hammer",
+    "UI/icon_bomb", "UI/icon_same",   "UI/heart",       "UI/heart_infinite"};
+
+constexpr int kAvatarCount = 8;
+
+}  // namespace
+
+void AddMetaInterface(Catalog& catalog) {
+    AddRewardPanels(catalog);
+    AddChestPanels(catalog);
+    AddGiftPage(catalog);
+    AddBuyLifePanel(catalog);
+    AddStorePanel(catalog);
+    AddRankPanel(catalog);
+}
+
+std::string_view RewardIconPath(VideoRewardType type) {
+    return kRewardIcons.at(static_cast<int>(type));
+}
+
+std::vector<VideoRewardItem> RewardIcons() {
+    std::vector<VideoRewardItem> table;
+    for (int type = 0; type < std::ssize(kRewardIcons); ++type) {
+        table.push_back({static_cast<VideoRewardType>(type), Load<Sprite>(kRewardIcons[type])});
+    }
+    return table;
+}
+
+std::vector<const Sprite*> Avatars() {
+    std::vector<const Sprite*> heads;
+    for (int head = 0; head < kAvatarCount; ++head) {
+        heads.push_back(Load<Sprite>(fmt::format("UI/avatar_{}", head)));
+    }
+    return heads;
+}
+
+SceneObject& AddSparkles(Host parent, std::string name, const Box& box, float perSecond) {
+    SceneObject& sparkles = AddGroup(parent, std::move(name), box);
+    AddInterfaceParticles(sparkles, {.sprite = "UI/sparkle",
+                                     .rate = perSecond,
+                                     .loop = true,
+                                     .prewarm = true,
+                                     .box = box.size,
+                                     .life = {0.7f, 1.2f},
+                                     .size = {14, 28},
+                                     .spin = {-50, 50},
+                                     .colors = {kWhite, Palette::kGold},
+                                     .sizeOverLife = Smooth({{0, 0}, {0.4f, 1}, {1, 0}})});
+    return sparkles;
+}
+
+SceneObject& AddHalo(Host parent, std::string name, const Box& box) {
+    SceneObject& halo = AddGroup(parent, std::move(name), box);
+    AddIcon(halo, "Glow", Fill(), "UI/glow").color = Palette::kGold.WithAlpha(0.7f);
+    AddRays(halo, "Rays", Fill());
+    return halo;
+}
+
+Box PageColumn(float width, float top, float bottom) {
+    return {Anchor::kBottom, Anchor::kTop, {0, (bottom - top) / 2}, {width, -top - bottom}};
+}
+
+void AddPageFrame(Host content, std::string_view title) {
+    AddScenery(AddGroup(content, "RawImage"), EpisodeBackdrops().front(), Mood::Calm);
+    AddPlate(content, "Frame", PageColumn(kLayoutWidth, 100, 88), "UI/dialog");
+    AddRibbon(content, "ImageTitle", At(Anchor::kTop, 0, -110, 340, 72), title);
+}
+
+}  // namespace Korvane::Vardelle

@@ -1,0 +1,60 @@
+#include "ui_meta/shop/ui_store.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "host/android_sdk_manager.h"
+#include "host/wexley_event_manager.h"
+#include "shell/config/configure.h"
+#include "shell/config/sorting_orders.h"
+#include "shell/player/game_data_manager.h"
+#include "ui_meta/shop/purchase_item.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+constexpr Color kDimmedLevel = kBlack.WithAlpha(0.546875f);
+
+bool IsInLevel() {
+    return CurrentSceneName() == Configure::LevelPlay;
+}
+
+}  // namespace
+
+void UIStore::FindComponents() {
+    const bool inLevel = IsInLevel();
+    Object().Get<Canvas>()->sortingOrder =
+        inLevel ? SortingOrders::UI_Store_InLevelPlay : SortingOrders::UI_Store_InLevelSelect;
+    if (inLevel) Object().Get<Image>()->color = kDimmedLevel;
+    FindGameObject("RawImage")->SetActive(!inLevel);
+    FindGameObject("ImageTitle")->SetActive(!inLevel);
+    btnClose->Object().SetActive(inLevel);
+    btnFreeCoin->onClick.Add(this, &UIStore::OnFreeCoin);
+}
+
+void UIStore::OnStart() {
+    BaseUIPanel::OnStart();
+    WexleyEventManager::Instance().WexleyEnterPage(Pellorin::PageType::PAGE_SHOP);
+    btnFreeCoin->Object().SetActive(AndroidSDKManager::Instance().HasVideo());
+    RefreshView();
+}
+
+void UIStore::RefreshView() {
+    textCoinCount->SetText(std::to_string(GameDataManager::Instance().CoinCount()));
+}
+
+void UIStore::BuyItem(std::string_view itemName) {
+    Log::Info("Buy Item: {}", itemName);
+    StartPurchase(itemName);
+}
+
+void UIStore::OnFreeCoin() {
+    AndroidSDKManager& host = AndroidSDKManager::Instance();
+    if (!host.HasVideo()) return;
+    host.Use(Configure::USE_VIDEO_STORE);
+    host.ShowVideo(true, btnFreeCoin);
+}
+
+}  // namespace Korvane::Vardelle
