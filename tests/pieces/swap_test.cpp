@@ -121,6 +121,23 @@ TEST(Swap, CarriesCarpetAcrossOnlyWhenItStands) {
     EXPECT_TRUE(game.NodeAt({0, 1}).footcloth);
 }
 
+TEST(Swap, InATutorialGoesOnlyWhereItPointsAndEndsIt) {
+    TestGame game{TestLevel{.rows = {"0 1 0", "2 0 3", "0 1 0"},
+                            .extra = "[help][help_png_begin]swap[help_png_begin]"
+                                     "[help_points]1,1 2,1[help_points][help]",
+                            .number = 1}};
+    game.Run(3);
+    game.Swipe({1, 1}, {2, 1});
+    game.Settle();
+    EXPECT_TRUE(game.GetBoard().inNewbieHelp);
+    EXPECT_EQ(game.GetBoard().MoveLeft(), 20);
+
+    game.Swipe({1, 1}, {0, 1});
+    game.Settle();
+    EXPECT_FALSE(game.GetBoard().inNewbieHelp);
+    EXPECT_EQ(game.GetBoard().MoveLeft(), 19);
+}
+
 TEST(Click, SetsOffALineBreakerForOneMove) {
     TestGame game{Rows{"0 1- 2 3",  //
                        "~ ~  ~ ~"}};
