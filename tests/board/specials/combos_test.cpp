@@ -55,10 +55,16 @@ class PairOfSpecials : public testing::TestWithParam<Pair> {};
 // two more pieces, and the level wants the one green piece.
 TEST_P(PairOfSpecials, ClearsItsCells) {
     const Pair& pair = GetParam();
-    TestGame game{TestLevel{.rows = {"~ 0 ~ ~ ~ ~ ~", "~ ~ ~ ~ ~ 1 ~", "~ ~ ~ ~ ~ ~ ~",
-                                     fmt::format("~ ~ {} {} ~ ~ ~", pair.dragged, pair.partner),
-                                     "~ ~ ~ ~ ~ ~ ~", "~ ~ ~ ~ ~ ~ ~", "~ ~ ~ ~ ~ ~ 0"},
-                            .targets = "[target_s1]99[target_s1]"}};
+    // clang-format off
+    const Rows rows{"~ 0 ~ ~ ~ ~ ~",
+                    "~ ~ ~ ~ ~ 1 ~",
+                    "~ ~ ~ ~ ~ ~ ~",
+                    fmt::format("~ ~ {} {} ~ ~ ~", pair.dragged, pair.partner),
+                    "~ ~ ~ ~ ~ ~ ~",
+                    "~ ~ ~ ~ ~ ~ ~",
+                    "~ ~ ~ ~ ~ ~ 0"};
+    // clang-format on
+    TestGame game{TestLevel{.rows = rows, .targets = "[target_s1]99[target_s1]"}};
     game.Swipe({3, 2}, {3, 3});
 
     Lines cleared = ClearedCells(game);
