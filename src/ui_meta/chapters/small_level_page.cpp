@@ -1,6 +1,19 @@
 #include "ui_meta/chapters/small_level_page.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/core/per_game.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/config/configure.h"
+#include "shell/events/messenger.h"
+#include "shell/panels/ui_manager.h"
+#include "shell/player/game_data_manager.h"
+#include "ui_meta/chapters/big_level.h"
+#include "ui_meta/chapters/level.h"
+#include "ui_meta/home/game_main_page.h"
+#include "ui_meta/map/progress.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -17,6 +30,52 @@ int SmallLevelPage::BigLevelIndex() {
 
 void SmallLevelPage::SetBigLevelIndex(int value) {
     PerGame<ChosenChapter>().bigLevelIndex = value;
+}
+
+void SmallLevelPage::FindComponents() {
+    const SceneObject& page = Object();
+    page.Find<Button>("TopBar/Frame/Button-Back")->onClick.Add(this, &SmallLevelPage::OnBack);
+    page.Find<Button>("TopBar/Frame/ButtonCoin/Button-AddCoin")->onClick.Add(this, [] {
+        GameMainPage::JumpTo(HomeTab::Shop);
+    });
+    page.Find<Button>("Button-Box")->onClick.Add(this, [] {
+        UIManager::Instance().ShowPanel(UIType::StarsRewardPage);
+    });
+    levels = page.GetAllInChildren<Level>();
+}
+
+void SmallLevelPage::OnStart() {
+    Messenger::AddListener(MessageEvents::UI_Refresh, this, &SmallLevelPage::RefreshView);
+}
+
+void SmallLevelPage::RefreshView() {
+    const int chapter = BigLevelIndex();
+    background->sprite = chapters.at(chapter).backdrop;
+    textTitle->SetText(chapters[chapter].title);
+    int level = BigLevel::LevelCountsInBig * chapter;
+    for (const Ref<Level>& button : levels) button->Refresh(++level);
+
+    const SceneObject& top = *Object().Find("TopBar/Frame");
+    top.Find<Text>("ButtonCoin/Text")->SetText(std::to_string(GameDataManager::Instance().CoinCount()));
+    top.Find<Text>("ButtonStar/Text")->SetText(Progress::StarTotalText());
+    RefreshStarGift();
+}
+
+void SmallLevelPage::RefreshStarGift() {
+    constexpr int kTarget = Configure::ChestStarTargetAmount;
+    const int stars = GameDataManager::Instance().GetPlayerStarTaskData().currentStar;
+    const SceneObject& box = *Object().Find("Button-Box");
+    box.Find<Text>("Text")->SetText(fmt::format("{}/{}", stars, kTarget));
+    box.Find<Slider>("Slider")->SetValue(static_cast<float>(stars) / kTarget);
+
+    Skeleton& spineGift = *box.Find<Skeleton>("SpineGift");
+    const std::string_view animation = stars >= kTarget ? "gift_idle" : "gift_idle2";
+    if (spineGift.CurrentAnimation() != animation) spineGift.Play(animation, true);
+}
+
+void SmallLevelPage::OnBack() {
+    UIManager::Instance().ShowPanel(UIType::GameMainPage);
+    OnClose();
 }
 
 }  // namespace Korvane::Vardelle

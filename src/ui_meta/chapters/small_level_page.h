@@ -4,6 +4,12 @@
 
 #include "shell/panels/base_ui_panel.h"
 
+namespace engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
 namespace Korvane::Vardelle {
 
 class Level;
@@ -12,6 +18,11 @@ class UIBarLife;
 /// The levels of one chapter. It takes the home page's place while it is shown.
 class SmallLevelPage final : public BaseUIPanel {
 public:
+    struct Chapter {
+        std::string_view title;
+        const Sprite* backdrop;
+    };
+
     /// The chapter that was opened last in this run, from 0. A level takes its background from it.
     static int BigLevelIndex();
     static void SetBigLevelIndex(int value);
@@ -20,15 +31,18 @@ public:
     void RefreshView() override;
 
     Ref<UIBarLife> uiBarLife;
+    std::vector<Chapter> chapters;
+    Ref<Image> background;
+    Ref<Text> textTitle;
 
 private:
     void FindComponents() override;
-    void OnEnable() override;
+    void OnStart() override;
+    void OnEnable() override { RefreshView(); }
     void RefreshStarGift();
     void OnBack();
 
     std::vector<Ref<Level>> levels;
-    int shownChapter = -1;
 };
 
 }  // namespace Korvane::Vardelle

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/panels/base_ui_panel.h"
+#include "ui_meta/tasks/task_data.h"
 
 namespace engine {
 class Image;
@@ -63,6 +64,10 @@ public:
     Ref<SceneObject> SceneFishRoot;
     /// The ribbons that greet the player in the first episode.
     Ref<SceneObject> fxCaidai;
+    /// Stands in for the list of received lives while that is empty.
+    Ref<SceneObject> textNoLives;
+    /// The tasks that the badge of the task tab counts, once they are completed.
+    std::vector<TaskData> tasklist;
 
 private:
     void FindComponents() override;
@@ -76,7 +81,7 @@ private:
     void RefreshTeam();
     void RefreshTasks();
     void RefreshAskButton();
-    void ShowBadge(std::string_view tabName, int count);
+    void ShowBadge(std::string_view tabName, std::ptrdiff_t count);
     void GreetWithFish();
 
     void OnHomeButtonChange(Ref<Button> button, int index);
@@ -98,7 +103,7 @@ private:
 
     Ref<SceneObject> currentFishObject;
     int currentBGIndex = -1;
-    HomeTab currentPageIndex = HomeTab::Lives;
+    HomeTab currentPageIndex = HomeTab::Home;
     std::vector<Ref<SceneObject>> flyingCoins, flyingLives;
 };
 

@@ -26,7 +26,6 @@ public:
 private:
     void OnStart() override;
     void Update() override;
-    void OnWin();
 };
 
 }  // namespace Korvane::Vardelle

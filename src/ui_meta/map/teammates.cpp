@@ -1,0 +1,64 @@
+#include "ui_meta/map/teammates.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "shell/player/game_data_manager.h"
+#include "shell/player/init_script.h"
+#include "ui_meta/home/user_name_generator.h"
+
+namespace Korvane::Vardelle::Teammates {
+namespace {
+
+constexpr int kLivesPerRequest = 5;
+/// With this many rows, the oldest gives way to a teammate's new request.
+constexpr int kFullList = 11;
+// Seconds until the player's request is first answered.
+constexpr int kSoonestAnswer = 1800;
+constexpr int kLatestAnswer = 3600;
+
+void AddRequest() {
+    GameDataManager& player = GameDataManager::Instance();
+    std::vector<TeamLivesData>& rows = player.GetTeamLivesData();
+    if (std::ssize(rows) >= kFullList) rows.erase(rows.begin());
+    rows.push_back({.userName = UserNameGenerator::GenerateRandomFromConfig(),
+                    .livesReceived = LookRandom().Range(0, kLivesPerRequest)});
+    player.SaveData();
+}
+
+void SendLifeIfDue() {
+    GameDataManager& player = GameDataManager::Instance();
+    std::vector<TeamLivesData>& rows = player.GetTeamLivesData();
+    const auto playerLivesRequest = std::ranges::find_if(
+        rows, [](const TeamLivesData& row) { return row.isPlayer && row.livesReceived < kLivesPerRequest; });
+    if (playerLivesRequest == rows.end() || !InitScript::IsTimeToSendLife()) return;
+
+    ++playerLivesRequest->livesReceived;
+    player.GetLivesData().push_back({UserNameGenerator::GenerateRandomFromConfig()});
+    InitScript::SetNextSendLifeTime();
+    player.SaveData();
+}
+
+}  // namespace
+
+void Seed() {
+    if (GameDataManager::Instance().GetTeamLivesData().empty()) AddRequest();
+}
+
+void AskForLives() {
+    InitScript::SetLastAskLives();
+    InitScript::SetNextSendLifeTime(static_cast<float>(LookRandom().Range(kSoonestAnswer, kLatestAnswer)));
+    GameDataManager& player = GameDataManager::Instance();
+    player.GetTeamLivesData().push_back({.userName = "You", .isPlayer = true});
+    player.SaveData();
+}
+
+void Act() {
+    if (InitScript::IsTimeToReuestingLife()) {
+        InitScript::SetNextRequestingLifeTime();
+        AddRequest();
+    }
+    SendLifeIfDue();
+}
+
+}  // namespace Korvane::Vardelle::Teammates
