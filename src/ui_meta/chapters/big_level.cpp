@@ -21,9 +21,8 @@ void BigLevel::Refresh() {
     const bool active = Progress::CurrentEpisode() >= bigLevelIndex;
     card.Find<Button>("Button")->SetInteractable(active);
     card.Find<Text>("Button/Lock/Text")->SetText(card.Find<Text>("Button/TextTitle")->GetText());
-    card.Find("Button/TextTitle")->SetActive(active);
     card.Find("Button/Lock")->SetActive(!active);
-    card.Find("Button/Slider")->SetActive(active);
+    for (const char* part : {"Button/TextTitle", "Button/TextLevels", "Button/Slider"}) card.Find(part)->SetActive(active);
 
     const int passed = std::clamp(Progress::LevelsPassed() - LevelCountsInBig * bigLevelIndex, 0, LevelCountsInBig);
     card.Find<Slider>("Button/Slider")->SetValue(static_cast<float>(passed) / LevelCountsInBig);

@@ -3,8 +3,10 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/per_game.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "shell/config/configure.h"
 #include "shell/events/messenger.h"
@@ -46,6 +48,16 @@ void SmallLevelPage::FindComponents() {
 
 void SmallLevelPage::OnStart() {
     Messenger::AddListener(MessageEvents::UI_Refresh, this, &SmallLevelPage::RefreshView);
+}
+
+void SmallLevelPage::OnEnable() {
+    RefreshView();
+
+    // The chapter that the player is in opens at the newest level, and any other at its first.
+    const int place = Progress::NewestLevel() - 1 - BigLevel::LevelCountsInBig * BigLevelIndex();
+    const float share = static_cast<float>(place) / (BigLevel::LevelCountsInBig - 1);
+    LayoutGroup::ArrangePending();
+    scrollView->SetVerticalNormalizedPosition(share >= 0 && share <= 1 ? 1 - share : 1);
 }
 
 void SmallLevelPage::RefreshView() {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Image;
+class ScrollRect;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -34,11 +35,12 @@ public:
     std::vector<Chapter> chapters;
     Ref<Image> background;
     Ref<Text> textTitle;
+    Ref<ScrollRect> scrollView;
 
 private:
     void FindComponents() override;
     void OnStart() override;
-    void OnEnable() override { RefreshView(); }
+    void OnEnable() override;
     void RefreshStarGift();
     void OnBack();
 

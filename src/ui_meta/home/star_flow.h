@@ -24,7 +24,7 @@ public:
     void Play(std::function<void()> onFinish);
     bool IsPlaying() const { return flow != nullptr; }
 
-    /// Three images, each with a glow "lz".
+    /// The three stars, where they pop up.
     std::vector<Ref<SceneObject>> stars;
     /// Where the chest is. Its parent holds the stars, and is shown only during the flow.
     Ref<SceneObject> starTarget;

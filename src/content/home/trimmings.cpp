@@ -1,0 +1,48 @@
+// What several pages of the map scene have in common.
+
+#include "content/home/home.h"
+#include "engine/particles/particle_system.h"
+
+namespace Korvane::Vardelle {
+
+using namespace Kit;
+
+SceneObject& AddTopBar(Host parent, std::string name) {
+    Image& bar = AddPlate(parent, std::move(name), AlongTop(kTopBarHeight), "UI/bar_top");
+    bar.takesPointer = true;
+    return AddGroup(bar, "Frame", At(0, 5, kLayoutWidth, 60));
+}
+
+void AddSparkleBurst(SceneObject& object, Vec2 area, int count) {
+    AddInterfaceParticles(object, {.sprite = "UI/sparkle",
+                                   .burst = count,
+                                   .box = area,
+                                   .life = {0.45f, 0.8f},
+                                   .speed = {90, 240},
+                                   .drag = 3,
+                                   .size = {20, 42},
+                                   .spin = {-120, 120},
+                                   .colors = {kWhite, Palette::kGold},
+                                   .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0}}});
+}
+
+void AddRibbonRain(SceneObject& object, float width, float rate) {
+    AddInterfaceParticles(object, {.sprite = "UI/rounded",
+                                   .rate = rate,
+                                   .loop = true,
+                                   .prewarm = true,
+                                   .box = {width, 0},
+                                   .direction = {260, 280},
+                                   .life = {4, 6},
+                                   .speed = {60, 110},
+                                   .sway = {6, 18},
+                                   .size = {11, 17},
+                                   .aspect = 0.45f,
+                                   .angle = {0, 360},
+                                   .spin = {-200, 200},
+                                   .colors = {Palette::kGold, Color::Hex(0xff6f7d), Color::Hex(0x7be05a),
+                                              Color::Hex(0xc77dff), kWhite},
+                                   .alphaOverLife = {{0.7f, 1}, {1, 0}}});
+}
+
+}  // namespace Korvane::Vardelle
