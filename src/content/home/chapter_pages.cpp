@@ -64,14 +64,14 @@ void AddLevelButton(Host grid, int number) {
     AddIcon(AddIcon(button, "Lock", Fill(), "UI/level_locked"), "Icon", At(0, 2, 32), "UI/glyph_lock");
     AddLabel(button, "Number", At(0, 4, 52, 36), "", Outlined(26));
     SceneObject& stars = AddGroup(button, "Starts");
-    for (const Vec2 place : {Vec2{-24, -27}, Vec2{0, -34}, Vec2{24, -27}}) {
+    for (const Vec2& place : {Vec2{-24, -27}, Vec2{0, -34}, Vec2{24, -27}}) {
         AddIcon(AddIcon(stars, "Star", At(place.x, place.y, 28), "UI/star_empty"), "show", Fill(), "UI/star");
     }
     cell.Add<Level>();
 }
 
 void BuildChapterPage(SceneObject& root) {
-    auto& page = Place(root, Fill()).Add<SmallLevelPage>();
+    auto& page = Kit::Place(root, Fill()).Add<SmallLevelPage>();
     const std::vector<const Sprite*> backdrops = LevelBackdrops();
     for (int chapter = 0; chapter < kChapterCount; ++chapter) {
         page.chapters.push_back({kChapterTitles[chapter], backdrops.at(chapter)});

@@ -6,6 +6,7 @@
 #include "content/meta_ui/home_widgets.h"
 #include "content/scenery/creatures.h"
 #include "content/scenery/scenery.h"
+#include "engine/anim/skeleton.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/rect_clip.h"
 #include "shell/widgets/button_transition.h"
@@ -199,7 +200,7 @@ std::vector<TaskData> BadgeTasks() {
 }  // namespace
 
 void BuildHomePage(SceneObject& root) {
-    auto& page = Place(root, Fill()).Add<GameMainPage>();
+    auto& page = Kit::Place(root, Fill()).Add<GameMainPage>();
     page.tasklist = BadgeTasks();
     SliderControl& slider = AddStrip(root);
     AddCounters(root, page);

@@ -93,7 +93,7 @@ Button& AddLevelButton(SceneObject& tab) {
 void AddStars(SceneObject& stage, StarFlow& flow) {
     // Nothing may lead away from the page while the flow plays.
     AddBlocker(stage, "Blocker");
-    for (const Vec2 place : {Vec2{-86, 96}, Vec2{0, 120}, Vec2{86, 96}}) {
+    for (const Vec2& place : {Vec2{-86, 96}, Vec2{0, 120}, Vec2{86, 96}}) {
         SceneObject& star = AddGroup(stage, "Star", At(Anchor::kBottom, place.x, kButtonY + place.y, 88));
         AddRays(star, "lz", At(0, 0, 170));
         AddIcon(star, "Image", Fill(), "UI/star");

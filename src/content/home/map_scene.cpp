@@ -37,17 +37,12 @@ void BuildMapScene(Scene& scene) {
         {.type = UIType::DailyReward, .pauseList = {UIType::UIPanelEpisodeUnlock}}};
 }
 
-void AddFlyer(Catalog& catalog, std::string_view path, const char* sprite) {
-    catalog.AddTemplate(path, [sprite](SceneObject& root) { root.Add<SpriteRenderer>(sprite); });
-}
-
 }  // namespace
 
 void AddHome(Catalog& catalog) {
     catalog.AddScene(Configure::LevelSelect, BuildMapScene);
     catalog.AddTemplate(GetUIPath(UIType::GameMainPage), BuildHomePage);
-    AddFlyer(catalog, Configure::FlyingCoin, "UI/coin");
-    AddFlyer(catalog, Configure::FlyingLife, "UI/heart");
+    catalog.AddTemplate(Configure::FlyingLife, [](SceneObject& root) { root.Add<SpriteRenderer>("UI/heart"); });
     AddChapterPages(catalog);
     AddHomeDialogs(catalog);
     AddScrollingMap(catalog);

@@ -24,12 +24,12 @@ constexpr int kPages = kLevelsPerGroup / LevelGroupView::kLevelsPerPage;
 constexpr float kGroupViewHeight = 300;
 
 void BuildListCell(SceneObject& root) {
-    MakeButton(Place(root, At(0, 0, 104, 92)));
+    MakeButton(Kit::Place(root, At(0, 0, 104, 92)));
     AddIcon(AddIcon(root, "ImageLock", At(0, 4, 78), "UI/level_locked"), "Icon", At(0, 2, 32), "UI/glyph_lock");
     AddIcon(root, "Image", At(0, 4, 78), "UI/level_open");
     AddLabel(root, "Text", At(0, 8, 52, 36), "", Outlined(26));
     SceneObject& backgrounds = AddGroup(root, "StarBGs");
-    for (int star = 1; const Vec2 place : {Vec2{-24, -23}, Vec2{0, -30}, Vec2{24, -23}}) {
+    for (int star = 1; const Vec2& place : {Vec2{-24, -23}, Vec2{0, -30}, Vec2{24, -23}}) {
         AddIcon(backgrounds, "Star", At(place.x, place.y, 28), "UI/star_empty");
         AddIcon(root, fmt::format("ImageStar{}", star++), At(place.x, place.y, 28), "UI/star");
     }
@@ -37,14 +37,14 @@ void BuildListCell(SceneObject& root) {
 }
 
 void BuildGroupCell(SceneObject& root) {
-    MakeExButton(Place(root, At(0, 0, 76, 64)));
+    MakeExButton(Kit::Place(root, At(0, 0, 76, 64)));
     AddIcon(AddIcon(root, "ImageLock", Fill(), "UI/level_locked"), "Icon", At(0, 2, 26), "UI/glyph_lock");
     AddLabel(AddIcon(root, "ImageStarNone", Fill(), "UI/level_open"), "Text", At(0, 2, 42, 30), "", Outlined(21));
     root.Add<UILevelItem2>();
 }
 
 void BuildPlainLevelButton(SceneObject& root) {
-    MakeButton(MakePlate(Place(root, At(0, 0, 78)), "UI/level_open"));
+    MakeButton(MakePlate(Kit::Place(root, At(0, 0, 78)), "UI/level_open"));
     AddLabel(root, "Text", At(0, 2, 52, 36), "1", Outlined(26));
     root.Add<UILevelItem>();
 }
@@ -99,7 +99,7 @@ LevelGroupView& AddGroupView(SceneObject& root) {
 
 /// A bar across the top with the lives, the purse and the video for free coins.
 Image& MakePurseBar(SceneObject& bar) {
-    Image& plate = MakePlate(Place(bar, AlongTop(kTopBarHeight)), "UI/bar_top");
+    Image& plate = MakePlate(Kit::Place(bar, AlongTop(kTopBarHeight)), "UI/bar_top");
     plate.takesPointer = true;
     SceneObject& life = AddGroup(bar, "Life", At(-136, 5, 56));
     AddButton(life, "Button", At(0, 0, 52), "UI/tab_lives");
@@ -109,7 +109,7 @@ Image& MakePurseBar(SceneObject& bar) {
 }
 
 void BuildScrollingMap(SceneObject& root) {
-    auto& map = Place(root, Fill()).Add<UISelectLevel>();
+    auto& map = Kit::Place(root, Fill()).Add<UISelectLevel>();
     AddScenery(root.AddChild("Scenery"), LevelBackdrops().front(), Mood::Calm);
     map.groupView = AddGroupView(root);
 
@@ -139,7 +139,7 @@ void BuildTopBar(SceneObject& root) {
 }
 
 void BuildBottomBar(SceneObject& root) {
-    MakePlate(Place(MakeCanvas(root, 0), AlongBottom(kTabBarHeight)), "UI/bar_bottom").takesPointer = true;
+    MakePlate(Kit::Place(MakeCanvas(root, 0), AlongBottom(kTabBarHeight)), "UI/bar_bottom").takesPointer = true;
     LayoutGroup& row = AddRow(root, "Toggles", Fill({0, 10, 0, 0}));
     const Box tab = At(0, 0, 140, 78);
     root.Add<UIBottomLevelSelect>().toggles = {AddToggle(row, "Shop", tab, "UI/tab_shop"),

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"

@@ -1,0 +1,144 @@
+#include "content/scenery/places.h"
+#include "engine/ui/image.h"
+#include "fx/audio/audio_manager.h"
+#include "shell/player/init_script.h"
+#include "shell/scenes/loading_manager.h"
+#include "ui_meta/home/game_main_page.h"
+#include "ui_meta/map_game.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+using testing::Contains;
+
+GameMainPage& HomePage() {
+    return *FindComponent<GameMainPage>();
+}
+
+/// The page that fills the screen, if its tab is the one that is raised.
+std::string PageInView() {
+    for (const std::string name : {"Lives", "Shop", "Home", "Team", "Task"}) {
+        const bool centred = std::abs(ScreenCenterOf(ObjectAt(kPages + name)).x - 240) < 1;
+        if (centred && ObjectAt("Buttons/Button" + name + "/Rect2").IsActive()) return name;
+    }
+    return "";
+}
+
+TEST(HomePage, ShowsTheNewestLevelInItsEpisodeAndOffersIt) {
+    for (const auto& [level, episode] : {std::pair{1, 0}, {20, 0}, {21, 1}, {150, 5}, {300, 8}}) {
+        MapGame game{{.player = AtLevel(level)}};
+        EXPECT_EQ(TextAt(kLevelButton + "/Text"), fmt::format("Level {}", level));
+        EXPECT_EQ(TextAt("TopBarPage/Frame/ButtonStar/Text"), fmt::format("{}/900", 2 * (level - 1)));
+        EXPECT_EQ(ObjectAt(kPages + "Home/BG").Get<Image>()->sprite, EpisodeBackdrops()[episode]);
+        game.Choose(kLevelButton);
+        EXPECT_EQ(game.OfferedLevel(), level);
+    }
+}
+
+TEST(HomePage, TurnsByTabSwipeAndCoinButton) {
+    MapGame game;
+    EXPECT_EQ(PageInView(), "Home");
+    game.Drag({300, 400}, {275, 400});
+    game.Run(1);
+    EXPECT_EQ(PageInView(), "Home");
+    game.Drag({300, 400}, {200, 400});
+    game.Run(1);
+    EXPECT_EQ(PageInView(), "Team");
+    game.Choose("Buttons/ButtonLives/Button");
+    EXPECT_EQ(PageInView(), "Lives");
+    game.Choose("TopBarPage/Frame/ButtonCoin/ButtonAdd");
+    EXPECT_EQ(PageInView(), "Shop");
+}
+
+TEST(HomePage, JumpsToATabFromUnderThePreLevelPanelOrBeforeItExists) {
+    MapGame game;
+    game.Choose(kLevelButton);
+    GameMainPage::JumpTo(HomeTab::Shop);
+    game.Run(1);
+    EXPECT_EQ(game.OfferedLevel(), 0);
+    EXPECT_EQ(PageInView(), "Shop");
+
+    LoadingManager::Instance().LoadScene(Configure::LevelSelect, [] { GameMainPage::JumpTo(HomeTab::Team); });
+    game.Run(2);
+    EXPECT_EQ(PageInView(), "Team");
+}
+
+TEST(HomePage, GrantsWhatIsInFlightOnceHoweverTheFlightEnds) {
+    const std::function<void(MapGame&)> endings[] = {
+        [](MapGame&) {},
+        [](MapGame&) { UIManager::Instance().HidePanel(UIType::GameMainPage, false); },
+        [](MapGame& game) { game.OpenMap(); },
+        [](MapGame& game) { game.Restart(); }};
+    for (const auto& end : endings) {
+        MapGame game{{.player = [](GameData& data) { data.coinCount = data.lifeAmount = 2; }}};
+        HomePage().CollectCoin({});
+        HomePage().CollectLife({});
+        game.Run(0.3);
+        EXPECT_EQ(game.Player().CoinCount() + game.Player().LifeAmount(), 4);
+        end(game);
+        game.Run(1.5);
+        EXPECT_EQ(game.Player().CoinCount(), 3);
+        EXPECT_EQ(game.Player().LifeAmount(), 3);
+    }
+}
+
+TEST(HomePage, KeepsALifeThatFindsNoRoomWhenItLands) {
+    MapGame game{{.player = [](GameData& data) { data.lifeAmount = 4; }}};
+    HomePage().CollectLife({});
+    game.Player().LifeFull();
+    game.Run(1);
+    EXPECT_EQ(game.Player().GetLivesData().size(), 1u);
+}
+
+TEST(HomePage, OffersFreeCoinsOnlyWithAVideoReady) {
+    MapGame game;
+    const std::string button = kPages + "Lives/WatchVideo/Button";
+    EXPECT_FALSE(ObjectAt(button).IsActive());
+    game.host.hasVideo = true;
+    game.OpenMap();
+    const int coins = game.Player().CoinCount();
+    game.Choose("Buttons/ButtonLives/Button");
+    Click(game, button);
+    game.LeaveFor(std::chrono::seconds{30});
+    game.Run(2);
+    EXPECT_THAT(game.host.calls, Contains("Use(video_main)"));
+    EXPECT_EQ(InitScript::GetFreeCoinsVideoTimesSomeday(LocalNow()), 1);
+    EXPECT_EQ(game.Player().CoinCount(), coins + 30);
+}
+
+TEST(Settings, SwitchesKeepTheirStateAndQuitAsksTheHost) {
+    MapGame game;
+    const auto musicFace = [] { return ObjectAt("SettingPage/Content/ButtonMusic").Get<Image>()->sprite; };
+    game.Choose("TopBarPage/Frame/ButtonSetting");
+    const Sprite* on = musicFace();
+    game.Choose("SettingPage/Content/ButtonMusic");
+    game.Choose("SettingPage/Content/ButtonQuit");
+    EXPECT_THAT(game.host.calls, Contains("onBackPressed()"));
+    EXPECT_FALSE(game.Shows(UIType::SettingPage));
+
+    game.Choose("TopBarPage/Frame/ButtonSetting");
+    EXPECT_TRUE(AudioManager::Instance().BgmOff());
+    EXPECT_FALSE(AudioManager::Instance().SoundOff());
+    EXPECT_NE(musicFace(), on);
+}
+
+TEST(Renaming, RefusesAnEmptyNameAndKeepsAnyOtherAsTyped) {
+    MapGame game;
+    game.Choose("Buttons/ButtonLives/Button");
+    game.Choose(kPages + "Lives/PlayerInfo/Button");
+    game.Choose("ChangeNamePage/Content/InputField");
+    game.Type("x");
+    game.PressKey(Key::Backspace);
+    game.Choose("ChangeNamePage/Content/Button");
+    EXPECT_EQ(game.Player().Username(), "You");
+
+    game.Choose("ChangeNamePage/Content/InputField");
+    game.Type(" Zoë of the deep sea");
+    game.Choose("ChangeNamePage/Content/Button");
+    EXPECT_FALSE(game.Shows(UIType::ChangeNamePage));
+    game.RestartOnMap();
+    EXPECT_EQ(TextAt(kPages + "Lives/PlayerInfo/Button/Text"), " Zoë of the ");
+}
+
+}  // namespace
+}  // namespace Korvane::Vardelle
