@@ -25,12 +25,14 @@ inline std::function<void(GameData&)> AtLevel(int level, int newestStars = 0) {
     };
 }
 
-/// The game on the map scene, with the splash's waits left out.
+/// The game on the map scene, with the splash's waits left out. Every level is the same small one.
 class MapGame : public TestGame {
 public:
     explicit MapGame(GameOptions options = {}) : TestGame(std::move(options)) { OpenMap(); }
 
     void OpenMap() {
+        const LevelText text = TestLevel{.rows = {"0 1 0", "2 0 3", "1 2 3"}}.Text();
+        for (int level = 1; level <= GameDataManager::totalLevelNum; ++level) LevelLoader::Instance().SetLevelText(level, text);
         LoadScene(Configure::LevelSelect);
         Step(3);
     }

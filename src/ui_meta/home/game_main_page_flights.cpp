@@ -6,10 +6,10 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
+#include "fx/flights/flight.h"
 #include "shell/config/configure.h"
 #include "shell/player/game_data_manager.h"
 #include "ui_meta/home/game_main_page.h"
@@ -17,8 +17,6 @@
 
 namespace Korvane::Vardelle {
 namespace {
-
-constexpr int kSortingOrder = 11;
 
 constexpr float kCoinDip = 1;
 constexpr float kCoinDipSeconds = 0.35f;
@@ -33,10 +31,7 @@ constexpr float kLifeBend = 0.6f;
 Ref<SceneObject> Launch(std::string_view path, Vec3 position) {
     const Ref<SceneObject> flyer = Instantiate(path);
     flyer->SetPosition(position);
-    flyer->SetLayer(RenderLayer::UI);
-    SpriteRenderer& picture = *flyer->Get<SpriteRenderer>();
-    picture.sortingLayer = SortingLayer::UI;
-    picture.sortingOrder = kSortingOrder;
+    DrawOverBars(*flyer);
     return flyer;
 }
 

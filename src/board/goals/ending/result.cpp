@@ -7,6 +7,7 @@
 #include "host/android_sdk_manager.h"
 #include "level/model/level_data.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/player/init_script.h"
 #include "ui_level/bars/ui_bottom.h"
 #include "ui_level/bars/ui_top.h"
 #include "ui_level/dialogs/ui_failed.h"
@@ -58,6 +59,7 @@ void Board::ShowPanelWin() {
     // The bar, which hands out the stars, may still be filling.
     star = std::max(star, StarsEarned(*this));
     WriteLevelStarToData(level->level, star);
+    InitScript::MarkLevelWon(level->level);
     if (!alreadyAnalyticsLevelFailed) AndroidSDKManager::Instance().AnalyticsLevelFinish(level->level);
 
     GameDataManager& player = GameDataManager::Instance();
