@@ -65,10 +65,8 @@ TEST(HomePage, JumpsToATabFromUnderThePreLevelPanelOrBeforeItExists) {
 
 TEST(HomePage, GrantsWhatIsInFlightOnceHoweverTheFlightEnds) {
     const std::function<void(MapGame&)> endings[] = {
-        [](MapGame&) {},
-        [](MapGame&) { UIManager::Instance().HidePanel(UIType::GameMainPage, false); },
-        [](MapGame& game) { game.OpenMap(); },
-        [](MapGame& game) { game.Restart(); }};
+        [](MapGame&) {}, [](MapGame&) { UIManager::Instance().HidePanel(UIType::GameMainPage, false); },
+        [](MapGame& game) { game.OpenMap(); }, [](MapGame& game) { game.Restart(); }};
     for (const auto& end : endings) {
         MapGame game{{.player = [](GameData& data) { data.coinCount = data.lifeAmount = 2; }}};
         HomePage().CollectCoin({});

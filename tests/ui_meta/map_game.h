@@ -32,7 +32,8 @@ public:
 
     void OpenMap() {
         const LevelText text = TestLevel{.rows = {"0 1 0", "2 0 3", "1 2 3"}}.Text();
-        for (int level = 1; level <= GameDataManager::totalLevelNum; ++level) LevelLoader::Instance().SetLevelText(level, text);
+        for (int level = 1; level <= GameDataManager::totalLevelNum; ++level)
+            LevelLoader::Instance().SetLevelText(level, text);
         LoadScene(Configure::LevelSelect);
         Step(3);
     }
@@ -54,7 +55,9 @@ public:
     }
 
     /// The level on the pre-level panel, or 0 while that is not shown.
-    static int OfferedLevel() { return Shows(UIType::LevelInfo) ? LevelLoader::Instance().Current().level : 0; }
+    static int OfferedLevel() {
+        return Shows(UIType::LevelInfo) ? LevelLoader::Instance().Current().level : 0;
+    }
 };
 
 }  // namespace Korvane::Vardelle

@@ -14,7 +14,8 @@ int ChestStars() {
 /// Loads the map as the win panel does.
 void ComeBackFromWin(MapGame& game) {
     const Ref<SceneObject> owner = game.Player().Object();
-    SceneLoaded().Add(owner, [](std::string_view) { FindComponent<LevelSelectSceneController>()->win = true; });
+    SceneLoaded().Add(owner,
+                      [](std::string_view) { FindComponent<LevelSelectSceneController>()->win = true; });
     game.OpenMap();
     SceneLoaded().Remove(owner);
 }

@@ -37,7 +37,8 @@ void AddChapterCard(Host column, int chapter) {
     lock.color = Palette::kNavy.WithAlpha(0.62f);
     AddIcon(lock, "Icon", At(-122, 4, 66), "UI/lock");
     AddLabel(lock, "Text", At(kTextX, 22, kTextWidth, 40), "", Outlined(30));
-    AddLabel(lock, "TextLevels", At(kTextX, -14, kTextWidth, 26), levels.GetText(), Outlined(19, Palette::kNavy, Palette::kFoam));
+    AddLabel(lock, "TextLevels", At(kTextX, -14, kTextWidth, 26), levels.GetText(),
+             Outlined(19, Palette::kNavy, Palette::kFoam));
     card.Add<BigLevel>().bigLevelIndex = chapter;
 }
 
@@ -89,7 +90,8 @@ void BuildChapterPage(SceneObject& root) {
     AddStarGiftBox(root, At(Anchor::kTop, 178, kHeadingY + 2, 96, 100));
 
     constexpr float kListTop = kTopBarHeight + 116, kListBottom = 12;
-    const Box well{Anchor::kBottom, Anchor::kTop, {0, (kListBottom - kListTop) / 2}, {460, -kListTop - kListBottom}};
+    const Box well{
+        Anchor::kBottom, Anchor::kTop, {0, (kListBottom - kListTop) / 2}, {460, -kListTop - kListBottom}};
     Image& plate = AddPlate(root, "Levels", well, "UI/inset_dark");
     plate.color.a = 0.55f;
     page.scrollView = AddScrollView(plate, "Scroll View", Fill({0, 6, 2, 6}));

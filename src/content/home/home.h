@@ -25,7 +25,8 @@ void AddSparkleBurst(SceneObject& object, Vec2 area, int count);
 /// Gives an object coloured ribbons that drift down from it for as long as it is active.
 void AddRibbonRain(SceneObject& object, float width, float rate);
 
-/// Lays out the middle page of the home page's strip, and the star flow on `starStage`, which covers the page.
+/// Lays out the middle page of the home page's strip, and the star flow on `starStage`, which covers the
+/// page.
 void BuildHomeTab(SceneObject& tab, GameMainPage& page, SceneObject& starStage);
 
 void BuildHomePage(SceneObject& root);

@@ -82,7 +82,8 @@ SceneObject& Furnish(SceneObject& tab, std::string_view heading, int episode) {
 void AddLivesList(SceneObject& tab, const Box& box, Builder cell) {
     AddPlate(tab, "Well", box, "UI/inset_dark").color.a = 0.7f;
     const Box inside{box.anchorMin, box.anchorMax, box.offset, box.size - Vec2{0, 12}};
-    auto& list = AddScrollView<PassEventScrollRect>(tab, "Scroll View", inside).Object().Add<LoopScrollView>();
+    auto& list =
+        AddScrollView<PassEventScrollRect>(tab, "Scroll View", inside).Object().Add<LoopScrollView>();
     list.direction = LoopScrollView::Direction::Vertical;
     list.m_Cell = std::move(cell);
     list.cellSize = kLivesCellSize;
@@ -103,7 +104,8 @@ void BuildLivesTab(SceneObject& tab, GameMainPage& page) {
     AddLivesList(tab, list, BuildLivesCell);
     SceneObject& empty = AddGroup(tab, "NoLives", list);
     AddTibo(AddGroup(empty, "Tibo", At(0, 54, 0))).Object().SetLocalScale(0.85f);
-    AddLabel(empty, "Text", At(0, -84, 380, 76), "No lives are waiting.\nAsk your team for some!", Outlined(24));
+    AddLabel(empty, "Text", At(0, -84, 380, 76), "No lives are waiting.\nAsk your team for some!",
+             Outlined(24));
     page.textNoLives = empty;
 
     SceneObject& video = AddGroup(tab, "WatchVideo", UnderRoom(250));
@@ -173,7 +175,8 @@ void AddTipWord(SceneObject& root) {
 
 void AddDeveloperControls(SceneObject& root) {
     constexpr float kY = 290;
-    AddInputField(root, "InputFieldLevelSelect", At(Anchor::kBottom, -80, kY, 110, 48), "Level", 3).digitsOnly = true;
+    AddInputField(root, "InputFieldLevelSelect", At(Anchor::kBottom, -80, kY, 110, 48), "Level", 3)
+        .digitsOnly = true;
     AddTextButton(root, "ButtonTestEnterLevel", At(Anchor::kBottom, 20, kY, 76, 48), "Go", Hue::Blue);
     AddToggle(root, "TogglePerformanceLow", At(Anchor::kBottom, 98, kY, 60, 52), "UI/glyph_down");
 }

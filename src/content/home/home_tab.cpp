@@ -42,7 +42,8 @@ void AddRoamingFry(Host place) {
         picture.color = color;
 
         Animator& animator = picture.Object().Add<Animator>();
-        animator.AddState({.name = "Swim", .clip = TailBeat, .speedParameter = "SwimSpeed"}).autoPlay = "Swim";
+        animator.AddState({.name = "Swim", .clip = TailBeat, .speedParameter = "SwimSpeed"}).autoPlay =
+            "Swim";
         fish.Add<FishControl>().spawner = box;
     }
 }
@@ -85,7 +86,8 @@ Button& AddLevelButton(SceneObject& tab) {
     object.Get<ButtonTransition>()->useGrayEffect = false;
 
     Loop(button, Motion::Pulse);
-    object.Get<Animator>()->AddState({.name = "button_idle", .clip = Motion::Bump, .next = Motion::kIdleState});
+    object.Get<Animator>()->AddState(
+        {.name = "button_idle", .clip = Motion::Bump, .next = Motion::kIdleState});
     AddSparkleBurst(Hidden(AddGroup(button, "effect_UI_Button1")), {230, 60}, 28);
     return button;
 }

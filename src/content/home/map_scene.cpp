@@ -42,7 +42,8 @@ void BuildMapScene(Scene& scene) {
 void AddHome(Catalog& catalog) {
     catalog.AddScene(Configure::LevelSelect, BuildMapScene);
     catalog.AddTemplate(GetUIPath(UIType::GameMainPage), BuildHomePage);
-    catalog.AddTemplate(Configure::FlyingLife, [](SceneObject& root) { root.Add<SpriteRenderer>("UI/heart"); });
+    catalog.AddTemplate(Configure::FlyingLife,
+                        [](SceneObject& root) { root.Add<SpriteRenderer>("UI/heart"); });
     AddChapterPages(catalog);
     AddHomeDialogs(catalog);
     AddScrollingMap(catalog);

@@ -25,7 +25,8 @@ constexpr float kGroupViewHeight = 300;
 
 void BuildListCell(SceneObject& root) {
     MakeButton(Kit::Place(root, At(0, 0, 104, 92)));
-    AddIcon(AddIcon(root, "ImageLock", At(0, 4, 78), "UI/level_locked"), "Icon", At(0, 2, 32), "UI/glyph_lock");
+    AddIcon(AddIcon(root, "ImageLock", At(0, 4, 78), "UI/level_locked"), "Icon", At(0, 2, 32),
+            "UI/glyph_lock");
     AddIcon(root, "Image", At(0, 4, 78), "UI/level_open");
     AddLabel(root, "Text", At(0, 8, 52, 36), "", Outlined(26));
     SceneObject& backgrounds = AddGroup(root, "StarBGs");
@@ -39,7 +40,8 @@ void BuildListCell(SceneObject& root) {
 void BuildGroupCell(SceneObject& root) {
     MakeExButton(Kit::Place(root, At(0, 0, 76, 64)));
     AddIcon(AddIcon(root, "ImageLock", Fill(), "UI/level_locked"), "Icon", At(0, 2, 26), "UI/glyph_lock");
-    AddLabel(AddIcon(root, "ImageStarNone", Fill(), "UI/level_open"), "Text", At(0, 2, 42, 30), "", Outlined(21));
+    AddLabel(AddIcon(root, "ImageStarNone", Fill(), "UI/level_open"), "Text", At(0, 2, 42, 30), "",
+             Outlined(21));
     root.Add<UILevelItem2>();
 }
 
@@ -69,14 +71,16 @@ void AddGroupCard(LevelGroupView& view, int group) {
         {.Name = fmt::format("Levels {} to {}", first, last),
          .SpineSkinName = fmt::format("episode{}", DataMapConst::GetCurrentBigLevelMapIndex(first))});
 
-    Button& card = AddButton(*view.levelGroupGo->Find("Content"), fmt::format("Group{}", group), Stop(group, {340, 260}));
+    Button& card = AddButton(*view.levelGroupGo->Find("Content"), fmt::format("Group{}", group),
+                             Stop(group, {340, 260}));
     card.onClick.Add(&view, [&view, group] { view.OpenGroup(group); });
     AddGroup(AddGroup(card, "ImageGroup"), "SpinePoint", At(0, 12, 0)).SetLocalScale(0.92f);
     AddRibbon(card, "Title", At(0, -102, 320, 72), view.bigLevelInfos.back().Name);
 }
 
 LevelGroupView& AddGroupView(SceneObject& root) {
-    const Box box = At(Anchor::kTop, 0, -kTopBarHeight - kGroupViewHeight / 2, kLayoutWidth, kGroupViewHeight);
+    const Box box =
+        At(Anchor::kTop, 0, -kTopBarHeight - kGroupViewHeight / 2, kLayoutWidth, kGroupViewHeight);
     auto& view = AddGroup(root, "Groups", box).Add<LevelGroupView>();
     view.Object().Add<RectClip>();
     view.uiLevelItemPrefabNew = BuildGroupCell;
@@ -87,13 +91,17 @@ LevelGroupView& AddGroupView(SceneObject& root) {
     for (int group = 0; group < kGroups; ++group) AddGroupCard(view, group);
     view.smallLevelGroupGo = Hidden(AddPager(view, "SmallLevelGroup", kPages, view.smallLevelGroupDots));
     for (int page = 0; page < kPages; ++page) {
-        AddGrid(*view.smallLevelGroupGo->Find("Content"), fmt::format("Page{}", page), Stop(page, {320, 260}), 4,
-                {76, 64}, {2, 1})
+        AddGrid(*view.smallLevelGroupGo->Find("Content"), fmt::format("Page{}", page), Stop(page, {320, 260}),
+                4, {76, 64}, {2, 1})
             .alignment = Anchor::kTop;
     }
 
-    AddRoundButton(view, "ButtonPrevious", At(-207, 14, 50), "UI/glyph_back").onClick.Add(&view, [&view] { view.Turn(-1); });
-    AddRoundButton(view, "ButtonNext", At(207, 14, 50), "UI/glyph_next").onClick.Add(&view, [&view] { view.Turn(1); });
+    AddRoundButton(view, "ButtonPrevious", At(-207, 14, 50), "UI/glyph_back").onClick.Add(&view, [&view] {
+        view.Turn(-1);
+    });
+    AddRoundButton(view, "ButtonNext", At(207, 14, 50), "UI/glyph_next").onClick.Add(&view, [&view] {
+        view.Turn(1);
+    });
     return view;
 }
 
@@ -114,7 +122,8 @@ void BuildScrollingMap(SceneObject& root) {
     map.groupView = AddGroupView(root);
 
     constexpr float kListTop = kTopBarHeight + kGroupViewHeight + 8, kListBottom = kTabBarHeight + 70;
-    const Box list{Anchor::kBottom, Anchor::kTop, {0, (kListBottom - kListTop) / 2}, {456, -kListTop - kListBottom}};
+    const Box list{
+        Anchor::kBottom, Anchor::kTop, {0, (kListBottom - kListTop) / 2}, {456, -kListTop - kListBottom}};
     AddPlate(root, "Well", list, "UI/inset_dark").color.a = 0.55f;
     map.scrollRectLevelGroup = AddScrollView(root, "Scroll View", list);
     auto& grid = map.scrollRectLevelGroup->content->Object().Add<GridLayoutGroup>();
@@ -123,7 +132,8 @@ void BuildScrollingMap(SceneObject& root) {
     grid.fitHeight = true;
     map.gameLevelItemPrefab = BuildListCell;
 
-    InputField& field = AddInputField(root, "InputField", At(Anchor::kBottom, -50, kTabBarHeight + 34, 170, 52), "Level", 3);
+    InputField& field =
+        AddInputField(root, "InputField", At(Anchor::kBottom, -50, kTabBarHeight + 34, 170, 52), "Level", 3);
     field.digitsOnly = true;
     AddTextButton(field, "Button", At(Anchor::kRight, 56, 0, 96, 52), "Go");
 
@@ -139,7 +149,8 @@ void BuildTopBar(SceneObject& root) {
 }
 
 void BuildBottomBar(SceneObject& root) {
-    MakePlate(Kit::Place(MakeCanvas(root, 0), AlongBottom(kTabBarHeight)), "UI/bar_bottom").takesPointer = true;
+    MakePlate(Kit::Place(MakeCanvas(root, 0), AlongBottom(kTabBarHeight)), "UI/bar_bottom").takesPointer =
+        true;
     LayoutGroup& row = AddRow(root, "Toggles", Fill({0, 10, 0, 0}));
     const Box tab = At(0, 0, 140, 78);
     root.Add<UIBottomLevelSelect>().toggles = {AddToggle(row, "Shop", tab, "UI/tab_shop"),

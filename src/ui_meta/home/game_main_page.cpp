@@ -112,7 +112,8 @@ void GameMainPage::Update() {
     RefreshAskButton();
 
     const bool cheats = IsDeveloperRun() || GameDataManager::Instance().useCheatUI;
-    if (cheats && Input().KeyPressed(Key::Space) && !UIManager::Instance().ExistPanel(UIType::ChangeNamePage)) {
+    if (cheats && Input().KeyPressed(Key::Space) &&
+        !UIManager::Instance().ExistPanel(UIType::ChangeNamePage)) {
         ShowGetStarAnim();
     }
 }
@@ -142,14 +143,15 @@ void GameMainPage::RefreshLives() {
 void GameMainPage::RefreshTeam() {
     const std::vector<TeamLivesData>& teamLivesDatas = GameDataManager::Instance().GetTeamLivesData();
     teamLoopScrollView->Data(teamLivesDatas);
-    ShowBadge("ButtonTeam",
-              std::ranges::count_if(teamLivesDatas, [](const auto& row) { return !row.helped && !row.isPlayer; }));
+    ShowBadge("ButtonTeam", std::ranges::count_if(teamLivesDatas, [](const auto& row) {
+                  return !row.helped && !row.isPlayer;
+              }));
 }
 
 void GameMainPage::RefreshTasks() {
     taskUI->Refresh();
-    ShowBadge("ButtonTask",
-              std::ranges::count_if(tasklist, [](const auto& task) { return task.completed && !task.claimed; }));
+    ShowBadge("ButtonTask", std::ranges::count_if(
+                                tasklist, [](const auto& task) { return task.completed && !task.claimed; }));
 }
 
 void GameMainPage::ShowBadge(std::string_view tabName, std::ptrdiff_t count) {

@@ -1,11 +1,7 @@
 // The coins and lives that fly from the team's lists to the top bar.
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/anim/tweens.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
@@ -40,7 +36,8 @@ Ref<SceneObject> Launch(std::string_view path, Vec3 position) {
 void GameMainPage::CollectCoin(Vec3 coinFlyStartPos) {
     const Ref<SceneObject> coin = Launch(Configure::FlyingCoin, coinFlyStartPos);
     flyingCoins.push_back(coin);
-    const Ref<SceneObject> trail = ParticleManager::Instance().SpawnParticle(Configure::effect_coin_trail, coinFlyStartPos);
+    const Ref<SceneObject> trail =
+        ParticleManager::Instance().SpawnParticle(Configure::effect_coin_trail, coinFlyStartPos);
 
     TweenSequence(coin)
         .Then(TweenMoveY(coin, coinFlyStartPos.y - kCoinDip, kCoinDipSeconds).SetEase(Ease::OutSine))
@@ -67,19 +64,12 @@ void GameMainPage::CollectLife(Vec3 lifeFlyStartPos) {
 }
 
 Routine GameMainPage::FlyLife(Ref<SceneObject> life) {
-    constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
-    const Vec3 start = life->Position();
-    const Vec3 target = lifeFlyEndPos->Position();
-    const float seconds = LookRandom().Range(kQuickestLife, kSlowestLife);
-    const float bend = kLifeBend * glm::distance(start, target);
-
-    for (float time = 0; time <= seconds && life;) {
-        time += Time::Delta();
-        const float along = 1 - std::cos(Clamp01(time / seconds) * kQuarterTurn);
-        const float aside = (std::cos(along * kQuarterTurn) - (1 - along)) * bend;
-        life->SetPosition(Lerp(start, target, along) + Vec3{aside, aside, 0});
-        co_await NextFrame{};
-    }
+    const Vec3 start = life->Position(), target = lifeFlyEndPos->Position();
+    const BowedLine course{start, target, kLifeBend * FlatDistance(start, target)};
+    auto flight = OverTime(LookRandom().Range(kQuickestLife, kSlowestLife), [life, course](float part) {
+        if (life) life->SetPosition(course.At(part));
+    });
+    co_await flight;
     LandLife(life);
 }
 

@@ -37,7 +37,8 @@ constexpr float kShrunk = 0.2f, kShrinkSeconds = 2;
 void AnnounceEpisode() {
     if (Progress::CurrentEpisode() == 0) return;
     const auto& episodes = DataPrefab::Instance()->episodeDatas;
-    const auto opened = std::ranges::find(episodes, Progress::NewestLevel(), &DataPrefab::EpisodeData::UnlockLevel);
+    const auto opened =
+        std::ranges::find(episodes, Progress::NewestLevel(), &DataPrefab::EpisodeData::UnlockLevel);
     if (opened == episodes.end()) return;
     UIManager::Instance().ShowPanel(UIType::UIPanelEpisodeUnlock, *opened);
     AudioManager::Instance().PlaySound("Sound/sound_episode_unlock");
@@ -64,7 +65,8 @@ void StarFlow::Play(std::function<void()> onFinish) {
 
 Routine StarFlow::Run(std::function<void()> onFinish) {
     GameDataManager& player = GameDataManager::Instance();
-    const int starCount = std::min(player.GetLevelStar(player.LevelProgress()), static_cast<int>(stars.size()));
+    const int starCount =
+        std::min(player.GetLevelStar(player.LevelProgress()), static_cast<int>(stars.size()));
     const PlayerStarTaskData chest = player.GetPlayerStarTaskData();
     ResetStars();
     SetPlaying(true);
@@ -132,12 +134,14 @@ void StarFlow::Fly(int index) {
         .Wait(kTiltHold)
         .Then(TweenRotate(star, 0, kTiltSeconds));
     TweenScale(star, kShrunk, kShrinkSeconds);
-    TweenMove(star, starTarget->Position(), kFlightSeconds).SetEase(Ease::InBack).OnComplete(this, [this, index] {
-        stars[index]->SetActive(false);
-        RestartParticles(*starTarget);
-        AudioManager::Instance().PlaySound(Configure::sound_star_1);
-        uichest->Refresh(index + 1);
-    });
+    TweenMove(star, starTarget->Position(), kFlightSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete(this, [this, index] {
+            stars[index]->SetActive(false);
+            RestartParticles(*starTarget);
+            AudioManager::Instance().PlaySound(Configure::sound_star_1);
+            uichest->Refresh(index + 1);
+        });
 }
 
 void StarFlow::BumpButton() {

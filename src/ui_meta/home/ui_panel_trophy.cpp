@@ -25,7 +25,8 @@ void UIPanelTrophy::OnStart() {
 void UIPanelTrophy::Reward() {
     using enum VideoRewardType;
     Rewards prize{{Coin, kPrizeCoins}};
-    for (const VideoRewardType type : {BeforeBomb, BeforeColRow, BeforeSame, Bomb, Hammer}) prize[type] = kPrizeOfEach;
+    for (const VideoRewardType type : {BeforeBomb, BeforeColRow, BeforeSame, Bomb, Hammer})
+        prize[type] = kPrizeOfEach;
 
     InitScript::MarkAllLevelPassed();
     GrantRewards(prize);

@@ -95,7 +95,8 @@ void LevelSelectSceneController::ReplayLevel() {
 
 void LevelSelectSceneController::LoadNextLevel() {
     const int level = LevelLoader::Instance().Current().level;
-    if (level < GameDataManager::totalLevelNum) Progress::OfferLevel(std::min(level + 1, Progress::NewestLevel()));
+    if (level < GameDataManager::totalLevelNum)
+        Progress::OfferLevel(std::min(level + 1, Progress::NewestLevel()));
 }
 
 void LevelSelectSceneController::AutoJumpScene() {

@@ -68,7 +68,8 @@ void UIBottomLevelSelect::OnCreate() {
 }
 
 void UIBottomLevelSelect::OpenShop() {
-    if (const Ref<UIBottomLevelSelect> bar = FindComponent<UIBottomLevelSelect>()) bar->OnToggleClick(kShopTab);
+    if (const Ref<UIBottomLevelSelect> bar = FindComponent<UIBottomLevelSelect>())
+        bar->OnToggleClick(kShopTab);
 }
 
 void UIBottomLevelSelect::OnToggleClick(int index) {
@@ -83,7 +84,8 @@ void UIBottomLevelSelect::OnToggleClick(int index) {
 
 void UIBottomLevelSelect::ShowToggles() {
     settingToggles = true;
-    for (int index = 0; index < std::ssize(toggles); ++index) toggles[index]->SetIsOn(index == currentToogleIndex);
+    for (int index = 0; index < std::ssize(toggles); ++index)
+        toggles[index]->SetIsOn(index == currentToogleIndex);
     settingToggles = false;
 }
 

@@ -60,8 +60,8 @@ void LevelGroupView::OpenGroup(int group, int page) {
     const int cells = std::min(kLevelsPerGroup, GameDataManager::totalLevelNum + 1 - firstLevel);
     for (int cell = 0; cell < cells; ++cell) {
         const int level = firstLevel + cell;
-        levelItems.push_back(
-            Instantiate("Level" + std::to_string(level), uiLevelItemPrefabNew, pages.Child(cell / kLevelsPerPage)));
+        levelItems.push_back(Instantiate("Level" + std::to_string(level), uiLevelItemPrefabNew,
+                                         pages.Child(cell / kLevelsPerPage)));
         levelItems.back()->Get<UILevelItem2>()->Set(level);
     }
     ShowPlace(0);
@@ -84,7 +84,8 @@ void LevelGroupView::ShowPlace(float slideSeconds) {
         const Ref<SceneObject> content = view.Find("Content");
         KillTweensOf(content);
         TweenLocalMoveX(content, -kInterval * static_cast<float>(index), slideSeconds);
-        for (int dot = 0; dot < std::ssize(dots); ++dot) dots[dot]->sprite = dot == index ? dotSelect : dotDeselect;
+        for (int dot = 0; dot < std::ssize(dots); ++dot)
+            dots[dot]->sprite = dot == index ? dotSelect : dotDeselect;
     };
     show(*levelGroupGo, levelGroupDots, curLevelGroupIndex);
     show(*smallLevelGroupGo, smallLevelGroupDots, curSmallGroupIndex);

@@ -29,7 +29,8 @@ void UILevelItem3::Set(int value) {
 
     const int stars = Progress::IsLocked(level) ? 0 : GameDataManager::Instance().GetLevelStar(level);
     Object().Find("StarBGs")->SetActive(stars > 0);
-    for (int star = 1; star <= kStars; ++star) Object().Find(fmt::format("ImageStar{}", star))->SetActive(star <= stars);
+    for (int star = 1; star <= kStars; ++star)
+        Object().Find(fmt::format("ImageStar{}", star))->SetActive(star <= stars);
 }
 
 void UILevelItem3::OnStart() {
@@ -93,7 +94,8 @@ void UILevelItem::OnStart() {
 }
 
 void UILevelItem::OnClick() {
-    if (const auto level = ParseInt(Object().GetInChildren<Text>()->GetText())) Progress::EnterLevelAtOnce(*level);
+    if (const auto level = ParseInt(Object().GetInChildren<Text>()->GetText()))
+        Progress::EnterLevelAtOnce(*level);
 }
 
 }  // namespace Korvane::Vardelle
