@@ -28,7 +28,7 @@ Emitter Bubbles() {
 
 /// Tibo waits on the banner's upper edge.
 void AddGuide(UIPopupTarget& popup) {
-    const Box perch = At(-150, 112, 0);
+    const Box perch = At(-164, 118, 0);
     popup.fxFishPopLocal = Hidden(AddGroup(*popup.content, "Bubbles", perch));
     Emitter puff = Bubbles();
     puff.burst = 12;
@@ -36,7 +36,7 @@ void AddGuide(UIPopupTarget& popup) {
     AddInterfaceParticles(*popup.fxFishPopLocal, puff);
 
     SceneObject& fish = AddGroup(*popup.content, "Fish", perch);
-    fish.SetLocalScale(0.72f);
+    fish.SetLocalScale(0.6f);
     popup.fish = AddTibo(fish, "wave");
     popup.fxFishPop = Hidden(AddGroup(fish, "Trail", At(-80, 0, 0)));
     Emitter trail = Bubbles();
@@ -59,14 +59,14 @@ void AddStartBanner(SceneObject& canvas, Board& board) {
     popup.board = board;
     board.popupTargetUI = popup;
 
-    popup.content = AddGroup(root, "Content", At(Anchor::kTop, 0, 130, 430, 190));
+    popup.content = AddGroup(root, "Content", At(Anchor::kTop, 0, 130, 420, 180));
     popup.endPosTrans = AddGroup(root, "EndPos", At(0, 20, 0));
     popup.fishEndPoint = AddGroup(root, "FishEndPoint", At(Anchor::kRight, 120, 0, 0));
 
     Image& banner = AddPlate(*popup.content, "Default", Fill(), "UI/dialog");
     popup.defaultContent = banner.Object().Add<CanvasGroup>();
-    AddRibbon(banner, "Ribbon", At(Anchor::kTop, 0, -4, 270, 72), "Collect");
-    popup.targetContainer = AddRow(banner, "TargetContainer", At(0, -6, 370, 100), 6).Object();
+    AddRibbon(banner, "Ribbon", At(Anchor::kTop, 0, -4, 250, 72), "Collect");
+    popup.targetContainer = AddRow(banner, "TargetContainer", At(0, -2, 370, 100), 6).Object();
     popup.targetItemUIPrefab = BuildGoal;
     AddGuide(popup);
 }

@@ -2,7 +2,8 @@
 #include "board/board.h"
 #include "board/core/input/booster.h"
 #include "content/level_ui/layouts.h"
-#include "engine/particles/particle_system.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
 #include "shell/config/sorting_orders.h"
 #include "ui_level/bars/ui_bottom.h"
 #include "ui_level/boosters/ui_booster_item.h"
@@ -14,7 +15,7 @@ using namespace Kit;
 
 // The two rows, from the bottom of the screen.
 constexpr float kScoreY = 132;
-constexpr float kButtonsY = 60;
+constexpr float kButtonsY = 52;
 
 constexpr float kScoreBarWidth = 310;
 /// The first is reached with the first points, so that every win has a star.
@@ -45,7 +46,7 @@ void AddScoreBar(SceneObject& content, UIBottom& bottom) {
 }
 
 void AddChargeRing(SceneObject& content, UIBottom& bottom) {
-    SceneObject& tool = AddGroup(content, "MagicTool", At(Anchor::kBottom, -186, kButtonsY, 80));
+    SceneObject& tool = AddGroup(content, "MagicTool", At(Anchor::kBottom, -180, kButtonsY, 80));
     Image& glow = AddIcon(tool, "Glow", At(0, 0, 128), "UI/glow");
     glow.color = Palette::kFoam.WithAlpha(0.55f);
     Loop(glow, Motion::Pulse);
@@ -86,8 +87,9 @@ UIBoosterItem& AddBooster(SceneObject& bar, std::string name, float x, BoosterTy
 
     SceneObject& content = AddGroup(root, "Content");
     Button& button = AddButton(content, "ButtonBooster", Fill(), "UI/card");
+    button.Object().Get<Image>()->greyedSprite = Load<Sprite>("UI/card");
     item.effect = AddPlate(button, "Selected", Fill(-4), "UI/card_gold").Object();
-    AddRays(*item.effect, "Rays", At(0, 0, 150), kWhite);
+    AddRays(*item.effect, "Rays", At(0, 0, 130), Palette::kGold);
     Loop(*item.effect, Motion::Pulse);
     AddIcon(button, "Image", At(0, 3, 60), iconPath);
 
@@ -122,11 +124,13 @@ void AddBottomBar(SceneObject& canvas, Board& board) {
     board.bottomUI = bottom;
 
     SceneObject& content = AddGroup(bar, "Content");
+    // The dock runs off the screen's lower edge.
+    AddPlate(content, "Dock", At(Anchor::kBottom, 0, 30, 472, 152), "UI/hud_blue");
     AddScoreBar(content, bottom);
     AddChargeRing(content, bottom);
     AddBoosterBar(content, board);
     board.giftboxSpawnPoint = AddGiftPlace(content);
-    AddSquareButton(content, "ButtonPause", At(Anchor::kBottom, 188, kButtonsY, 64), "UI/glyph_settings");
+    AddSquareButton(content, "ButtonPause", At(Anchor::kBottom, 180, kButtonsY, 66), "UI/glyph_settings");
 }
 
 }  // namespace Korvane::Vardelle

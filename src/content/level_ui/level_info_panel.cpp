@@ -1,5 +1,7 @@
 
 #include "content/level_ui/layouts.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
 #include "ui_level/pre_level/ui_level_info.h"
 
 namespace Korvane::Vardelle {
@@ -9,6 +11,7 @@ using namespace Kit;
 
 void AddSlot(SceneObject& row, std::string name, float x, std::string_view iconPath) {
     Button& slot = AddButton(row, std::move(name), At(x, 0, 92), "UI/card");
+    slot.Object().Get<Image>()->greyedSprite = Load<Sprite>("UI/inset");
     AddIcon(slot, "ImageItem", At(0, 3, 72), iconPath);
     AddIcon(slot, "ImageLock", At(0, 3, 54), "UI/lock");
     Image& number = AddBadge(slot, "ImageNumber", At(Anchor::kBottomRight, -8, 8, 36, 34), "UI/badge_blue");
@@ -22,7 +25,7 @@ void AddSlot(SceneObject& row, std::string name, float x, std::string_view iconP
 }  // namespace
 
 void BuildLevelInfo(SceneObject& root) {
-    SceneObject& content = AddDialog(root, {.title = "", .size = {430, 530}});
+    SceneObject& content = AddDialog(root, {.title = "", .size = {430, 520}});
     MakeCanvas(root, LevelOrder::kLevelInfo);
     AddLevelNumber(content, "Text", Anchor::kTop, -7, OnHue(36, Hue::Coral));
 

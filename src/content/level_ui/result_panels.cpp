@@ -56,14 +56,14 @@ UIWin::StarSlot AddStar(SceneObject& empty) {
 
 SkeletonData WinGift() {
     constexpr float kBurst = 0.3f, kEnd = 0.7f;
-    constexpr Vec2 kLidAside{-0.5f, 0.12f};
-    constexpr float kLidTilt = 48;
+    constexpr Vec2 kLidAside{-0.82f, -0.42f};
+    constexpr float kLidTilt = 58;
     const Clip opens{{{.target = "box",
                        .scaleX = Smooth({{0, 1}, {kBurst, 1.2f}, {0.45f, 0.92f}, {kEnd, 1}}),
                        .scaleY = Smooth({{0, 1}, {kBurst, 0.72f}, {0.45f, 1.16f}, {kEnd, 1}})},
                       {.target = "lid",
                        .x = {{kBurst, 0}, {kEnd, kLidAside.x}},
-                       .y = Smooth({{kBurst, 0}, {0.5f, 0.55f}, {kEnd, kLidAside.y}}),
+                       .y = Smooth({{kBurst, 0}, {0.5f, 0.4f}, {kEnd, kLidAside.y}}),
                        .angle = {{kBurst, 0}, {kEnd, kLidTilt}}}}};
     const Clip standsOpen{
         {{.target = "box", .scaleY = Smooth({{0, 1}, {0.8f, 1.04f}, {1.6f, 1}})},
@@ -75,17 +75,17 @@ SkeletonData WinGift() {
 }
 
 void AddPrize(SceneObject& content, UIWin& win, float y) {
-    win.fxSunShines = Hidden(AddRays(content, "SunShine", At(0, y, 260))).Object();
-    SceneObject& gift = AddGroup(content, "Giftbox", At(-56, y, 0));
+    win.fxSunShines = Hidden(AddRays(content, "SunShine", At(0, y, 240))).Object();
+    SceneObject& gift = AddGroup(content, "Giftbox", At(0, y - 12, 0));
     gift.SetLocalScale(1.15f);
     win.goGiftbox = AddInterfaceSkeleton(gift, WinGift);
 
-    SceneObject& badge = AddGroup(content, "FloatCoin", At(-56, y, 0));
+    SceneObject& badge = AddGroup(content, "FloatCoin", At(0, y, 0));
     AddIcon(badge, "Icon", At(0, 20, 76), "UI/coin");
     Text& number = AddLabel(badge, "TextNumber", At(0, -38, 120, 50), "", Outlined(42, Palette::kBrown));
     number.Object().Add<Animator>().AddState({.name = "NumberUp", .clip = Motion::Bump});
     win.floatCoin = badge.Add<FloatCoin>();
-    win.floatCoin->target = AddGroup(content, "CoinPos", At(76, y, 0));
+    win.floatCoin->target = AddGroup(content, "CoinPos", At(118, y - 4, 0));
     win.floatCoin->ease = Ease::OutBack;
 }
 
@@ -97,17 +97,17 @@ void BuildFirework(SceneObject& root) {
     for (const float speed : {18.0f, 10.0f}) {
         AddInterfaceParticles(AddGroup(root, "Ring", At(0, 0, 0)),
                               {.sprite = "UI/sparkle",
-                               .additive = true,
-                               .burst = 20,
+
+                               .burst = 16,
                                .even = true,
                                .life = {0.9f, 1.3f},
-                               .speed = {0.9f * speed, speed},
+                               .speed = {0.8f * speed, speed},
                                .gravity = {0, -3},
                                .drag = 3.2f,
-                               .size = {1.0f, 1.6f},
+                               .size = {1.2f, 1.9f},
                                .spin = {-200, 200},
                                .colors = {color, color, kWhite},
-                               .sizeOverLife = {{0, 0.5f}, {0.15f, 1}, {1, 0}}});
+                               .sizeOverLife = {{0, 0.2f}, {0.2f, 1}, {0.6f, 0.8f}, {1, 0}}});
     }
 }
 
@@ -115,7 +115,7 @@ void AddFireworks(SceneObject& root, UIWin& win) {
     win.fxFirework = BuildFirework;
     win.fireworkPositionsRoot = AddGroup(root, "Fireworks");
     for (const Vec2& place :
-         {Vec2{-160, 320}, {150, 330}, {0, 350}, {-195, 130}, {195, 90}, {-150, -320}, {160, -310}}) {
+         {Vec2{-160, 320}, {150, 330}, {0, 350}, {-180, 290}, {180, 280}, {-150, -320}, {160, -310}}) {
         AddGroup(*win.fireworkPositionsRoot, "Position", At(place.x, place.y, 0));
     }
 }

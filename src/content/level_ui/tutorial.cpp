@@ -36,8 +36,8 @@ void BuildHelpCard(SceneObject& root, const HelpCard& card) {
     AddPlate(root, "TitleBand", At(Anchor::kTop, 0, -2, 280, 54), "UI/title_band").borderScale = 0.75f;
     AddLabel(root, "TextTitle", At(Anchor::kTop, 0, 2, 226, 40), card.title, OnHue(27, Hue::Coral));
 
-    SceneObject& fish = AddGroup(root, "Fish", At(-154, -4, 0));
-    fish.SetLocalScale(0.56f);
+    SceneObject& fish = AddGroup(root, "Fish", At(-148, -2, 0));
+    fish.SetLocalScale(0.5f);
     AddTibo(fish, "wave");
 
     const LayoutGroup& row = AddRow(root, "Pictures", At(46, 30, 290, 52), 2);

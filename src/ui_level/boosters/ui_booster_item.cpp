@@ -56,7 +56,7 @@ void UIBoosterItem::OnBoost() {
 }
 
 void UIBoosterItem::OnBuy() {
-    boosterScript->buyPropsUI->Show(boosterType);
+    if (!GameFlowController::IsGameEnd()) boosterScript->buyPropsUI->Show(boosterType);
 }
 
 void UIBoosterItem::OnGameFlowTransition(FlowState flow) {

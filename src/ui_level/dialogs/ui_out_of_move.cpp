@@ -31,10 +31,14 @@ constexpr std::string_view kPurchaseTally = "[16,0]";
 constexpr int kPreLevelBomb = 1;
 constexpr int kBombCount = 2;
 
-std::string_view TitleFor(const Board& board) {
-    if (board.timeBombTimeOver) return "A mine went off!";
-    if (board.timeMode && board.TimeLeft() <= 0) return "Out of time!";
-    return board.MoveLeft() > 0 ? "It got away!" : "Out of moves!";
+std::string_view TitleFor(UIOutOfMove::Cause cause) {
+    using enum UIOutOfMove::Cause;
+    switch (cause) {
+        case Monster: return "It got away!";
+        case Timebomb: return "A mine went off!";
+        case Time: return "Out of time!";
+        default: return "Out of moves!";
+    }
 }
 
 }  // namespace
@@ -52,20 +56,21 @@ void UIOutOfMove::RefreshView() {
     ShowCoins(Object(), "Content/ButtonCoin/Text");
 }
 
-void UIOutOfMove::Show() {
+void UIOutOfMove::Show(Cause why) {
     if (!std::exchange(board->alreadyAnalyticsLevelFailed, true)) {
         AndroidSDKManager::Instance().AnalyticsLevelFailed(board->Level().level);
     }
-    OpenAfter(kOfferDelay);
+    OpenAfter(kOfferDelay, why);
 }
 
 void UIOutOfMove::ShowNoMoreTime() {
     board->tipWordUI->Show(Configure::WordNoMoreTime);
-    OpenAfter(kNoMoreTimeDelay);
+    OpenAfter(kNoMoreTimeDelay, Cause::Time);
 }
 
-void UIOutOfMove::OpenAfter(float seconds) {
+void UIOutOfMove::OpenAfter(float seconds, Cause why) {
     if (std::exchange(lost, true)) return;
+    cause = why;
     board->stopTimer = true;
     CallAfter(seconds, &UIOutOfMove::Show2);
 }
@@ -79,7 +84,7 @@ void UIOutOfMove::Show2() {
     ShowNumber(*textPirce, price);
     RefreshView();
     const SceneObject& content = *Object().Find("Content");
-    content.Find<Text>("TextTitle")->SetText(TitleFor(*board));
+    content.Find<Text>("TextTitle")->SetText(TitleFor(cause));
     content.Find("ImageContentOutOfMove")->SetActive(!board->timeMode);
     content.Find("ImageContentOutOfTime")->SetActive(board->timeMode);
     content.Find("Bombs")->SetActive(outOfMoveTime > 1);

@@ -16,8 +16,10 @@ class Board;
 /// call for the offer until play goes on.
 class UIOutOfMove final : public Component {
 public:
-    /// The moves are used up, a monster has escaped or a timebomb has gone off.
-    void Show();
+    enum class Cause { Moves, Monster, Timebomb, Time };
+
+    /// For every cause but the clock. The first call reports the level as failed, whatever comes of it.
+    void Show(Cause why = Cause::Moves);
     /// The clock has run out.
     void ShowNoMoreTime();
 
@@ -29,7 +31,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void RefreshView();
-    void OpenAfter(float seconds);
+    void OpenAfter(float seconds, Cause why);
     void Show2();
     void OnButtonBuyClick();
     void OnClose();
@@ -38,6 +40,7 @@ private:
     /// The offers that this level has seen.
     int outOfMoveTime = 0;
     int price = 0;
+    Cause cause = Cause::Moves;
     /// From the call for an offer until a purchase.
     bool lost = false;
     bool answered = false;

@@ -20,6 +20,7 @@ void ShowAdvert() {
 
 void UIPause::OnCreate() {
     BindButton(this, "Content/ButtonClose", &UIPause::OnClose);
+    BindButton(this, "Content/ButtonResume", &UIPause::OnClose);
     btnQuit = BindButton(this, "Content/ButtonHome", &UIPause::OnButtonQuitClick);
     btnReplay = BindButton(this, "Content/ButtonRetry", &UIPause::OnBtnReplay);
 

@@ -29,6 +29,8 @@ constexpr float kBlinkTime = 0.75f;
 // In world units: how far over the highest lit cell the card stands, and how far it moves as it fades.
 constexpr float kCardClearance = 5;
 constexpr float kCardTravel = 2;
+/// From a card's middle to its upper edge, in world units.
+constexpr float kCardReach = 3;
 
 /// The button of the booster that the tutorial teaches, if there is one of that name.
 Ref<UIBoosterItem> TaughtBooster(const Board& board) {
@@ -94,9 +96,9 @@ void UINewbieHelp::TeachSwap() {
         lowest = std::min(lowest, node->Object().Position().y);
     }
     // Over a lit top row there is no room for the card.
-    const float cardHeight = kCardClearance - board->nodeSize;
+
     const bool fitsAbove =
-        highest + kCardClearance + cardHeight / 2 < RectTransform::Of(Object()).WorldBounds().max.y;
+        highest + kCardClearance + kCardReach < RectTransform::Of(Object()).WorldBounds().max.y;
     ShowCard(fitsAbove ? highest + kCardClearance : lowest - kCardClearance);
 
     helpHand->SetPosition(from->Object().Position());

@@ -77,7 +77,7 @@ Routine FailByMonsters(Ref<Board> board, std::vector<Ref<Item>> monsters) {
     for (const Ref<Item>& monster : monsters) {
         if (monster) Remove(*monster);
     }
-    board->outofmoveUI->Show();
+    board->outofmoveUI->Show(UIOutOfMove::Cause::Monster);
 }
 
 Routine FailByTimebombs(Ref<Board> board, std::vector<Ref<Item>> bombs) {
@@ -85,7 +85,7 @@ Routine FailByTimebombs(Ref<Board> board, std::vector<Ref<Item>> bombs) {
     board->timeBombTimeOver = true;
     EnterFail(*board);
     co_await WaitSeconds{kTimebombToOffer};
-    board->outofmoveUI->Show();
+    board->outofmoveUI->Show(UIOutOfMove::Cause::Timebomb);
 }
 
 void OnLevelFailed(Board& board) {

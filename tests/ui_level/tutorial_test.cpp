@@ -1,0 +1,99 @@
+#include "engine/render/renderer.h"
+#include "level/cells/node.h"
+#include "pieces/item.h"
+#include "ui_level/level_screen.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+/// Cells are written "row,column", with rows counted from the bottom.
+TestLevel Teaching(const std::string& card, const std::string& lesson, int number = 20) {
+    TestLevel level = SmallLevel();
+    level.number = number;
+    level.extra = "[help][help_png_begin]" + card + ".png[help_png_begin]" + lesson + "[help]";
+    return level;
+}
+
+std::string Swap(const std::string& cells) {
+    return "[help_points]" + cells + "[help_points]";
+}
+
+std::string Use(const std::string& booster, const std::string& cell) {
+    return "[helping_magic_gaming]" + booster + "[helping_magic_gaming][helping_magic_gaming_points]" + cell +
+           "[helping_magic_gaming_points]";
+}
+
+GameOptions Newcomer(int progress = 20) {
+    return {.player = [progress](GameData& data) {
+        data.levelProgress = progress;
+        data.singleBoosterCount = 0;
+    }};
+}
+
+int LiftedRenderers() {
+    const auto lifted = [](const Ref<Renderer>& renderer) {
+        return renderer->sortingLayer == SortingLayer::UI;
+    };
+    return static_cast<int>(
+        std::ranges::count_if(TestGame::GetBoard().Object().GetAllInChildren<Renderer>(), lifted));
+}
+
+TEST(Tutorial, TakesOnlyTheSwapThatItShows) {
+    TestGame game{Teaching("swap", Swap("4,2 3,2")), Newcomer()};
+    ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
+    EXPECT_EQ(TextAt("NewbieHelp/Card/swap/TextTitle"), "Match three");
+    EXPECT_EQ(LiftedRenderers(), 2);
+    EXPECT_FALSE(CanReach(ObjectAt("PanelTop/ButtonPause")));
+
+    game.Swipe({3, 3}, {4, 3});
+    game.Settle();
+    EXPECT_EQ(game.GetBoard().MoveLeft(), 20);
+
+    MatchReds(game);
+    game.Settle();
+    EXPECT_EQ(game.GetBoard().MoveLeft(), 19);
+    EXPECT_FALSE(FindObject("NewbieHelp"));
+    EXPECT_EQ(LiftedRenderers(), 0) << "a lifted piece has left its cell, and is put back all the same";
+}
+
+TEST(Tutorial, GivesTheBoosterThatItTeaches) {
+    TestGame game{Teaching("hammer", Use("hammer", "4,2")), Newcomer()};
+    ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
+    EXPECT_EQ(game.Player().SingleBoosterCount(), 1);
+    EXPECT_FALSE(CanReach(ObjectAt("BoosterBomb/Content/ButtonBooster")));
+
+    Click(game, "BoosterSingle/Content/ButtonBooster");
+    EXPECT_FALSE(CanReach(ObjectAt("BoosterSingle/Content/ButtonBooster"))) << "it cannot be put away again";
+    game.TapCell({3, 3});
+    game.TapCell({0, 2});
+    game.Settle();
+    EXPECT_EQ(game.KindAt(0, 2), ItemType::None);
+    EXPECT_NE(game.KindAt(3, 3), ItemType::None);
+    EXPECT_EQ(game.Player().SingleBoosterCount(), 0);
+    EXPECT_FALSE(FindObject("NewbieHelp"));
+}
+
+TEST(Tutorial, OneThatCannotBeCompletedIsSkipped) {
+    const std::pair<std::string, int> lessons[] = {
+        {Swap("4,2"), 20},           // One point.
+        {Swap("4,2 1,1"), 20},       // No neighbours.
+        {Swap("1,4 0,4"), 20},       // A hole.
+        {Use("anvil", "4,2"), 20},   // No such booster.
+        {Use("hammer", "4,2"), 6},   // Still locked.
+        {Use("hammer", "0,4"), 20},  // A hole.
+    };
+    for (const auto& [lesson, number] : lessons) {
+        SCOPED_TRACE(lesson);
+        TestLevel level = Teaching("swap", lesson, number);
+        level.rows.lines.back().back() = '.';
+        TestGame game{level, Newcomer(number)};
+        game.Run(2);
+        EXPECT_FALSE(FindObject("NewbieHelp"));
+        MatchReds(game);
+        game.Settle();
+        EXPECT_EQ(game.GetBoard().MoveLeft(), 19);
+    }
+}
+
+}  // namespace
+}  // namespace Korvane::Vardelle
