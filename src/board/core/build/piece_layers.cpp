@@ -40,10 +40,10 @@ void ReplaceOilTarget(LevelData& level, int oiledCells) {
     std::erase_if(level.gameTargetData,
                   [](const GameTarget& target) { return target.type == GameTargetType::Oil; });
     if (oiledCells == 0) return;
-    level.gameTargetData.push_back({.type = GameTargetType::Oil,
-                                    .color = -1,
-                                    .amount = oiledCells,
-                                    .spritePath = std::string{Configure::Oil1}});
+    GameTarget& target =
+        level.gameTargetData.emplace_back(GameTarget{.type = GameTargetType::Oil, .color = -1});
+    target.amount = oiledCells;
+    target.spritePath = Configure::Oil1;
 }
 
 Ref<BlockSymbolBase> BlockSymbolAt(const Board& board, CellCoord cell) {
