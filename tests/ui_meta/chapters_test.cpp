@@ -64,6 +64,13 @@ TEST(ChapterPage, OffersOpenLevelsWithTheirStarsAndLeadsBackHome) {
     EXPECT_TRUE(CanReach(ObjectAt(kLevelButton)));
 }
 
+TEST(ChapterPage, OpensAtTheNewestLevel) {
+    MapGame game{{.player = AtLevel(300)}};
+    OpenChapter(game, 5);
+    game.Choose(Cell(60) + "/level");
+    EXPECT_EQ(game.OfferedLevel(), 300);
+}
+
 TEST(ChapterPage, IsRedrawnWhenItIsShownAgain) {
     MapGame game{{.player = AtLevel(62)}};
     game.Choose(kPages + "Home/BG");

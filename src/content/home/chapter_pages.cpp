@@ -34,7 +34,7 @@ void AddChapterCard(Host column, int chapter) {
     AddProgressBar(button, "Slider", At(kTextX, -27, kTextWidth, 28), "UI/fill_green");
 
     Image& lock = AddPlate(button, "Lock", Fill(), "UI/card");
-    lock.color = Palette::kNavy.WithAlpha(0.62f);
+    lock.color = Color::Hex(0x123f9e, 0.74f);
     AddIcon(lock, "Icon", At(-122, 4, 66), "UI/lock");
     AddLabel(lock, "Text", At(kTextX, 22, kTextWidth, 40), "", Outlined(30));
     AddLabel(lock, "TextLevels", At(kTextX, -14, kTextWidth, 26), levels.GetText(),
@@ -80,10 +80,10 @@ void BuildChapterPage(SceneObject& root) {
     page.background = AddScenery(root.AddChild("Scenery"), backdrops.front(), Mood::Calm);
 
     SceneObject& frame = AddTopBar(root, "TopBar");
-    AddRoundButton(frame, "Button-Back", At(-209, 0, 48), "UI/glyph_back");
-    page.uiBarLife = AddLifeBar(frame, "BarLife", At(-108, 0, 128, kCounterHeight));
-    AddCounter(frame, "ButtonCoin", At(38, 0, 136, kCounterHeight), "UI/coin", "Button-AddCoin");
-    AddCounter(frame, "ButtonStar", At(177, 0, 114, kCounterHeight), "UI/star");
+    AddRoundButton(frame, "Button-Back", At(-210, 0, 46), "UI/glyph_back");
+    page.uiBarLife = AddLifeBar(frame, "BarLife", At(-110, 0, 122, kCounterHeight));
+    AddCounter(frame, "ButtonCoin", At(36, 0, 132, kCounterHeight), "UI/coin", "Button-AddCoin");
+    AddCounter(frame, "ButtonStar", At(176, 0, 110, kCounterHeight), "UI/star");
 
     constexpr float kHeadingY = -kTopBarHeight - 58;
     page.textTitle = LabelOf(AddRibbon(root, "Heading", At(Anchor::kTop, -54, kHeadingY, 344, 72), ""));

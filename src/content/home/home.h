@@ -18,7 +18,7 @@ inline constexpr float kTabBarHeight = 92;
 /// Adds a bar across the top and returns its "Frame", which keeps the designed width and stands on the bar's
 /// face. What it holds is `kCounterHeight` high.
 SceneObject& AddTopBar(Kit::Host parent, std::string name);
-inline constexpr float kCounterHeight = 32;
+inline constexpr float kCounterHeight = 31;
 
 /// Gives an object sparkles that burst from it each time it is activated.
 void AddSparkleBurst(SceneObject& object, Vec2 area, int count);

@@ -38,7 +38,9 @@ void BuildRenaming(SceneObject& root) {
 SceneObject& AddCelebration(SceneObject& root, std::string_view heading, float raysY) {
     SceneObject& content = AddOverlay(root, {kLayoutWidth, kLayoutHeight}, Color::Hex(0x04123c, 0.88f));
     AddRays(content, "Rays", At(0, raysY, 640));
-    AddRibbonRain(AddGroup(root, "Ribbons", At(Anchor::kTop, 0, 20, 0)), 1.2f * kLayoutWidth, 16);
+    SceneObject& ribbons = AddGroup(root, "Ribbons", At(Anchor::kTop, 0, 20, 0));
+    ribbons.SetSiblingIndex(content.SiblingIndex());
+    AddRibbonRain(ribbons, 1.2f * kLayoutWidth, 16);
     AddPlate(content, "Ribbon", At(0, 250, 420, 72), "UI/ribbon");
     AddLabel(content, "TextTitle", At(0, 258, 330, 46), heading, OnHue(32, Hue::Coral));
     return content;
@@ -62,7 +64,9 @@ void BuildTrophy(SceneObject& root) {
     SceneObject& content = AddCelebration(root, "Congratulations!", 50);
     Loop(AddIcon(content, "Trophy", At(0, 50, 250), "UI/trophy"), Motion::Pulse);
     AddLabel(content, "TextHint", At(0, -122, 430, 44), "You have passed every level!", Outlined(30));
-    AddTibo(AddGroup(content, "Tibo", At(0, -250, 0)), "happy");
+    SceneObject& tibo = AddGroup(content, "Tibo", At(0, -260, 0));
+    tibo.SetLocalScale(0.8f);
+    AddTibo(tibo, "happy");
     AnimateDialog(root.Add<UIPanelTrophy>());
     root.Get<Animator>()->AddClip("PanelTrophyHide", TrophyHides);
 }

@@ -25,15 +25,16 @@ using Ambervale::SliderControl;
 
 struct TabLook {
     const char* name;
+    const char* caption;
     const char* icon;
 };
 
 /// In the order of `HomeTab`.
-constexpr std::array<TabLook, 5> kTabs{{{"Lives", "UI/tab_lives"},
-                                        {"Shop", "UI/tab_shop"},
-                                        {"Home", "UI/tab_home"},
-                                        {"Team", "UI/tab_team"},
-                                        {"Task", "UI/tab_task"}}};
+constexpr std::array<TabLook, 5> kTabs{{{"Lives", "Lives", "UI/tab_lives"},
+                                        {"Shop", "Shop", "UI/tab_shop"},
+                                        {"Home", "Home", "UI/tab_home"},
+                                        {"Team", "Team", "UI/tab_team"},
+                                        {"Task", "Tasks", "UI/tab_task"}}};
 constexpr float kTabCount = kTabs.size();
 
 /// What the bars and a page's heading leave of the screen's height.
@@ -128,12 +129,12 @@ void BuildTeamTab(SceneObject& tab) {
 
 void AddCounters(SceneObject& root, GameMainPage& page) {
     SceneObject& frame = AddTopBar(root, "TopBarPage");
-    page.uiBarLife = AddLifeBar(frame, "BarLife", At(-164, 0, 128, kCounterHeight));
+    page.uiBarLife = AddLifeBar(frame, "BarLife", At(-165, 0, 122, kCounterHeight));
     page.lifeFlyEndPos = frame.Find("BarLife/Icon");
-    AddCounter(frame, "ButtonCoin", At(-18, 0, 136, kCounterHeight), "UI/coin", "ButtonAdd");
+    AddCounter(frame, "ButtonCoin", At(-19, 0, 132, kCounterHeight), "UI/coin", "ButtonAdd");
     page.coinFlyEndPos = frame.Find("ButtonCoin/Icon");
-    AddCounter(frame, "ButtonStar", At(121, 0, 114, kCounterHeight), "UI/star");
-    AddRoundButton(frame, "ButtonSetting", At(209, 0, 48), "UI/glyph_settings");
+    AddCounter(frame, "ButtonStar", At(121, 0, 110, kCounterHeight), "UI/star");
+    AddRoundButton(frame, "ButtonSetting", At(210, 0, 46), "UI/glyph_settings");
 }
 
 Clip TabRises() {
@@ -145,19 +146,19 @@ void AddTabs(SceneObject& root, SliderControl& slider) {
     constexpr float kWidth = kLayoutWidth / kTabCount;
     Image& bar = AddPlate(root, "Buttons", AlongBottom(kTabBarHeight), "UI/bar_bottom");
     bar.takesPointer = true;
-    for (int index = 0; const auto& [name, icon] : kTabs) {
+    for (int index = 0; const auto& [name, caption, icon] : kTabs) {
         const float x = (static_cast<float>(index) + 0.5f) * kWidth - kLayoutWidth / 2;
         SceneObject& tab = AddGroup(bar, std::string{"Button"} + name, At(x, -5, kWidth, 82));
         AddIcon(AddPlate(tab, "Rect1", Fill({3, 3, 3, 3}), "UI/tab"), "Icon", At(0, 3, 58), icon);
-        Image& raised = AddPlate(tab, "Rect2", Fill({0, -16, 0, 2}), "UI/tab_active");
-        AddIcon(raised, "Icon", At(0, 20, 76), icon);
-        AddLabel(raised, "Text", At(0, -26, 84, 28), name, Outlined(21));
+        Image& raised = AddPlate(tab, "Rect2", Fill({0, -14, 0, 2}), "UI/tab_active");
+        AddIcon(raised, "Icon", At(0, 16, 70), icon);
+        AddLabel(raised, "Text", At(0, -27, 84, 28), caption, Outlined(21));
         tab.Add<ClipPlayer>().AddClip("Selected", TabRises);
         tab.Add<HomeButtonSelectMessage>().m_ButtonIndex = index;
 
         SceneObject& button = AddBlocker(tab, "Button").Object();
         button.Add<Button>().onClick.Add(&slider, [&slider, index] { slider.OnButtonClick(index); });
-        Hidden(AddBadge(button, "ImageTipPop", At(30, 34, 32, 30)));
+        Hidden(AddBadge(button, "ImageTipPop", At(31, 36, 32, 30)));
         ++index;
     }
 }

@@ -21,8 +21,10 @@ namespace {
 using namespace Kit;
 
 /// From the top of the page to the star chest. The gift chest mirrors it.
-constexpr Vec2 kChest{-184, -146};
+constexpr Vec2 kChest{-178, -144};
 constexpr float kButtonY = kTabBarHeight + 66;
+/// The place stands this much higher, so that the level button lies on its sand.
+constexpr float kPlaceLift = 68;
 
 Clip TailBeat() {
     return {.tracks = {{.scaleX = Wave({.center = 1, .amplitude = 0.08f, .length = 0.5f})}}, .loop = true};
@@ -50,7 +52,7 @@ void AddRoamingFry(Host place) {
 
 /// It only shows what a press on the background does: the press goes through to that.
 void AddChaptersSign(Host background) {
-    SceneObject& sign = AddGroup(background, "ChaptersSign", At(Anchor::kBottom, -184, kButtonY + 6, 64));
+    SceneObject& sign = AddGroup(background, "ChaptersSign", At(Anchor::kBottom, -184, kButtonY + 6 - kPlaceLift, 64));
     AddPlate(sign, "Plate", Fill(), "UI/round_blue");
     AddIcon(sign, "Icon", At(0, 4, 38), "UI/glyph_map");
     AddLabel(sign, "Text", At(0, -35, 96, 26), "Chapters", Outlined(18));
@@ -67,10 +69,11 @@ void AddPlace(SceneObject& tab, GameMainPage& page) {
 
     SceneObject& background = tab.AddChild("BG");
     AddScenery(background, page.BGsInMainMenu.front());
+    Kit::Place(background, Fill({0, 0, 0, kPlaceLift}));
     background.Add<Button>();
     background.Add<RectClip>();
     AddRoamingFry(background);
-    page.SceneFishRoot = AddGroup(background, "SceneFishRoot", At({0.5f, 0.71f}, 0, 0, 0));
+    page.SceneFishRoot = AddGroup(background, "SceneFishRoot", At({0.5f, 0.7f}, 0, 0, 0));
     page.fxCaidai = AddGroup(background, "caidaiPoint", At(Anchor::kTop, 0, -kTopBarHeight / 2, 0));
     AddRibbonRain(*page.fxCaidai, kLayoutWidth, 3);
     AddChaptersSign(background);

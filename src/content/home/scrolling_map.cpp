@@ -24,13 +24,13 @@ constexpr int kPages = kLevelsPerGroup / LevelGroupView::kLevelsPerPage;
 constexpr float kGroupViewHeight = 300;
 
 void BuildListCell(SceneObject& root) {
-    MakeButton(Kit::Place(root, At(0, 0, 104, 92)));
-    AddIcon(AddIcon(root, "ImageLock", At(0, 4, 78), "UI/level_locked"), "Icon", At(0, 2, 32),
+    MakeButton(Kit::Place(root, At(0, 0, 104, 84)));
+    AddIcon(AddIcon(root, "ImageLock", At(0, 4, 72), "UI/level_locked"), "Icon", At(0, 2, 32),
             "UI/glyph_lock");
-    AddIcon(root, "Image", At(0, 4, 78), "UI/level_open");
-    AddLabel(root, "Text", At(0, 8, 52, 36), "", Outlined(26));
+    AddIcon(root, "Image", At(0, 4, 72), "UI/level_open");
+    AddLabel(root, "Text", At(0, 8, 48, 36), "", Outlined(24));
     SceneObject& backgrounds = AddGroup(root, "StarBGs");
-    for (int star = 1; const Vec2& place : {Vec2{-24, -23}, Vec2{0, -30}, Vec2{24, -23}}) {
+    for (int star = 1; const Vec2& place : {Vec2{-23, -20}, Vec2{0, -27}, Vec2{23, -20}}) {
         AddIcon(backgrounds, "Star", At(place.x, place.y, 28), "UI/star_empty");
         AddIcon(root, fmt::format("ImageStar{}", star++), At(place.x, place.y, 28), "UI/star");
     }
@@ -128,7 +128,7 @@ void BuildScrollingMap(SceneObject& root) {
     map.scrollRectLevelGroup = AddScrollView(root, "Scroll View", list);
     auto& grid = map.scrollRectLevelGroup->content->Object().Add<GridLayoutGroup>();
     grid.columns = UISelectLevel::kListColumns;
-    grid.cellSize = {104, 92};
+    grid.cellSize = {104, 84};
     grid.fitHeight = true;
     map.gameLevelItemPrefab = BuildListCell;
 

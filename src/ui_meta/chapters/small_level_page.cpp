@@ -48,11 +48,15 @@ void SmallLevelPage::FindComponents() {
 
 void SmallLevelPage::OnStart() {
     Messenger::AddListener(MessageEvents::UI_Refresh, this, &SmallLevelPage::RefreshView);
+    ScrollToNewestLevel();
 }
 
 void SmallLevelPage::OnEnable() {
     RefreshView();
+    ScrollToNewestLevel();
+}
 
+void SmallLevelPage::ScrollToNewestLevel() {
     // The chapter that the player is in opens at the newest level, and any other at its first.
     const int place = Progress::NewestLevel() - 1 - BigLevel::LevelCountsInBig * BigLevelIndex();
     const float share = static_cast<float>(place) / (BigLevel::LevelCountsInBig - 1);

@@ -42,6 +42,7 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void RefreshStarGift();
+    void ScrollToNewestLevel();
     void OnBack();
 
     std::vector<Ref<Level>> levels;
