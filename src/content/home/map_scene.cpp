@@ -43,7 +43,10 @@ void AddHome(Catalog& catalog) {
     catalog.AddScene(Configure::LevelSelect, BuildMapScene);
     catalog.AddTemplate(GetUIPath(UIType::GameMainPage), BuildHomePage);
     catalog.AddTemplate(Configure::FlyingLife,
-                        [](SceneObject& root) { root.Add<SpriteRenderer>("UI/heart"); });
+                        [](SceneObject& root) {
+ root.Add<SpriteRenderer>("UI/heart");
+ root.SetLocalScale(1.4f);
+});
     AddChapterPages(catalog);
     AddHomeDialogs(catalog);
     AddScrollingMap(catalog);

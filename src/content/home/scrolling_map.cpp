@@ -129,6 +129,8 @@ void BuildScrollingMap(SceneObject& root) {
     auto& grid = map.scrollRectLevelGroup->content->Object().Add<GridLayoutGroup>();
     grid.columns = UISelectLevel::kListColumns;
     grid.cellSize = {104, 84};
+    // The list opens a row short of its end for the last levels.
+    grid.padding.bottom = grid.cellSize.y;
     grid.fitHeight = true;
     map.gameLevelItemPrefab = BuildListCell;
 

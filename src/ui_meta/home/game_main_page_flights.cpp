@@ -38,6 +38,7 @@ void GameMainPage::CollectCoin(Vec3 coinFlyStartPos) {
     flyingCoins.push_back(coin);
     const Ref<SceneObject> trail =
         ParticleManager::Instance().SpawnParticle(Configure::effect_coin_trail, coinFlyStartPos);
+    DrawOverBars(*trail, SortingOrders::UI_Top);
 
     TweenSequence(coin)
         .Then(TweenMoveY(coin, coinFlyStartPos.y - kCoinDip, kCoinDipSeconds).SetEase(Ease::OutSine))

@@ -47,6 +47,7 @@ void Scrollbar::PlaceHandle() {
     from[vertical] = value * (1 - handleShare);
     to[vertical] = from[vertical] + handleShare;
     handle->Stretch(from, to);
+    handle->Object().SetActive(handleShare < 1);
 }
 
 }  // namespace engine

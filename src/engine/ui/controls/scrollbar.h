@@ -21,7 +21,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
     bool vertical = false;
-    /// Optional: it is stretched over its share of its parent.
+    /// Optional: it is stretched over its share of its parent, and hidden while all the content is in view.
     Ref<RectTransform> handle;
     Event<float> onValueChanged;
 
