@@ -52,7 +52,8 @@ void AddRoamingFry(Host place) {
 
 /// It only shows what a press on the background does: the press goes through to that.
 void AddChaptersSign(Host background) {
-    SceneObject& sign = AddGroup(background, "ChaptersSign", At(Anchor::kBottom, -184, kButtonY + 6 - kPlaceLift, 64));
+    SceneObject& sign =
+        AddGroup(background, "ChaptersSign", At(Anchor::kBottom, -184, kButtonY + 6 - kPlaceLift, 64));
     AddPlate(sign, "Plate", Fill(), "UI/round_blue");
     AddIcon(sign, "Icon", At(0, 4, 38), "UI/glyph_map");
     AddLabel(sign, "Text", At(0, -35, 96, 26), "Chapters", Outlined(18));

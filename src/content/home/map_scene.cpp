@@ -42,11 +42,10 @@ void BuildMapScene(Scene& scene) {
 void AddHome(Catalog& catalog) {
     catalog.AddScene(Configure::LevelSelect, BuildMapScene);
     catalog.AddTemplate(GetUIPath(UIType::GameMainPage), BuildHomePage);
-    catalog.AddTemplate(Configure::FlyingLife,
-                        [](SceneObject& root) {
- root.Add<SpriteRenderer>("UI/heart");
- root.SetLocalScale(1.4f);
-});
+    catalog.AddTemplate(Configure::FlyingLife, [](SceneObject& root) {
+        root.Add<SpriteRenderer>("UI/heart");
+        root.SetLocalScale(1.4f);
+    });
     AddChapterPages(catalog);
     AddHomeDialogs(catalog);
     AddScrollingMap(catalog);

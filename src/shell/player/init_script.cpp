@@ -27,7 +27,7 @@ constexpr std::string_view NEXT_SEND_LIFE_TIME = "/NEXT_SEND_LIFE_TIME/";
 constexpr std::string_view NEXT_REQUESTING_LIFE_TIME = "/NEXT_REQUESTING_LIFE_TIME/";
 constexpr std::string_view FIRST_SHOW_RATE = "/FIRST_SHOW_RATE/";
 constexpr std::string_view ALLLEVELPASSED = "/ALLLEVELPASSED";
-constexpr std::string_view HIGHEST_LEVEL_WON = "/HIGHEST_LEVEL_WON/";
+constexpr std::string_view NEWEST_LEVEL_WON = "/NEWEST_LEVEL_WON/";
 constexpr std::string_view WATCH_VIDEO_TOTAL_TIME = "/WATCH_VIDEO_TOTAL_TIME";
 constexpr std::string_view PAYTIMES_FULLLIFE = "/PAYTIMES_FULLLIFE";
 constexpr std::string_view BIGINNER_BUNDLE = "/BIGNNER_BUNDLE/";
@@ -210,12 +210,12 @@ void MarkAllLevelPassed() {
     Prefs().SetInt(ALLLEVELPASSED, 1);
 }
 
-int GetHighestLevelWon() {
-    return Prefs().GetInt(HIGHEST_LEVEL_WON);
+int GetNewestLevelWon() {
+    return Prefs().GetInt(NEWEST_LEVEL_WON);
 }
 
 void MarkLevelWon(int level) {
-    if (level > GetHighestLevelWon()) Prefs().SetInt(HIGHEST_LEVEL_WON, level);
+    if (level == GameDataManager::Instance().LevelProgress()) Prefs().SetInt(NEWEST_LEVEL_WON, level);
 }
 
 // Lives

@@ -54,8 +54,10 @@ bool CheckFirstShowRate();
 void SetFirstShowRate();
 bool IsAllLevelPassed();
 void MarkAllLevelPassed();
-/// The highest level that was ever won, or 0. The save file cannot tell of a win without stars.
-int GetHighestLevelWon();
+/// The last level that was won while it was the newest, or 0. The save file cannot tell of a win without
+/// stars.
+int GetNewestLevelWon();
+/// Does nothing for a replay.
 void MarkLevelWon(int level);
 
 // Lives

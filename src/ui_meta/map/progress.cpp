@@ -25,7 +25,7 @@ int NewestLevel() {
 
 bool IsNewestLevelWon() {
     const int newest = NewestLevel();
-    return GameDataManager::Instance().GetLevelStar(newest) > 0 || InitScript::GetHighestLevelWon() == newest;
+    return GameDataManager::Instance().GetLevelStar(newest) > 0 || InitScript::GetNewestLevelWon() == newest;
 }
 
 int LevelsPassed() {
