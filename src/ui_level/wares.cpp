@@ -3,8 +3,7 @@
 #include "host/android_sdk_manager.h"
 #include "host/statistics.h"
 #include "shell/config/price.h"
-#include "shell/panels/ui_manager.h"
-#include "ui_meta/rewards/ui_video_reward.h"
+#include "ui_meta/rewards/rewards.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -41,9 +40,7 @@ bool Ware::Buy() const {
     SetStock(Stock() + kPack);
     OzmiraSatisticUtil::TrackCoinUse(statisticsName, price);
     AndroidSDKManager::Instance().BuyProp(propName);
-    if (const auto popup = UIManager::Instance().ShowAndGetPanel<UIVideoReward>(UIType::VideoReward)) {
-        popup->SetItem(reward, kPack);
-    }
+    ShowRewards({{reward, kPack}});
     return true;
 }
 

@@ -19,10 +19,10 @@ std::string_view ChestPath(bool blue) {
     return blue ? "UI/chest_blue" : "UI/chest_red";
 }
 
-void AddStarGift(Host parent, const Box& box, float scale) {
-    Skeleton& gift = AddInterfaceSkeleton(AddGroup(parent, "SpineGift", box), StarGift);
+Skeleton& AddStarGift(Host parent, std::string name, const Box& box, float scale) {
+    Skeleton& gift = AddInterfaceSkeleton(AddGroup(parent, std::move(name), box), StarGift);
     gift.Object().SetLocalScale(scale);
-    gift.Play("gift_idle2", true);
+    return gift;
 }
 
 /// A sentence whose last words, "Text", stand out under it.
@@ -50,8 +50,8 @@ void BuildStarsReward(SceneObject& root) {
     AddPlate(content, "Inset", At(0, 92, 320, 204), "UI/inset");
     SceneObject& glow = AddHalo(content, "effect_glow", At(0, 100, 250));
     AddSparkles(glow, "Sparkles", At(0, 0, 260, 150));
-    AddIcon(content, "ImageGiftBox", At(0, 102, 150), "UI/gift_red");
-    AddStarGift(content, At(0, 100, 150), 1.05f);
+    AddStarGift(content, "ImageGiftBox", At(0, 102, 150), 1);
+    AddStarGift(content, "SpineGift", At(0, 102, 150), 1);
     AddCounter(content, "StarCount", At(0, -10, 150, 40), "UI/star");
     AddLabel(content, "Text-Content", At(0, -80, 320, 64), "", Ink(23).Wrapped());
     AddTextButton(content, "ButtonOK", At(0, -172, 220, 72), "OK");
@@ -92,7 +92,7 @@ UIChest& AddChest(Host parent, std::string name, const Box& box, bool isBlueChes
 
 SceneObject& AddStarGiftBox(Host parent, const Box& box) {
     SceneObject& button = AddButton(parent, "Button-Box", box).Object();
-    AddStarGift(button, At(0, 13, 72), 0.55f);
+    AddStarGift(button, "SpineGift", At(0, 13, 72), 0.55f).Play("gift_idle2", true);
     AddProgressBar(button, "Slider", At(0, -37, 92, 26));
     AddIcon(button, "Star", At(-38, -36, 32), "UI/star");
     AddLabel(button, "Text", At(9, -37, 62, 24), "", Outlined(17));

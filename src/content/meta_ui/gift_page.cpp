@@ -16,8 +16,8 @@ namespace {
 
 using namespace Kit;
 
-constexpr Vec2 kTiboRests{-96, -110};
-constexpr Vec2 kTibosMouth = kTiboRests + Vec2{78, -10};
+constexpr Vec2 kTiboRests{-88, -90};
+constexpr Vec2 kTibosMouth = kTiboRests + Vec2{62, -22};
 constexpr Vec2 kPropPlaces[] = {{-150, 112}, {0, 176}, {150, 112}};
 
 SkeletonData Bubble() {
@@ -91,9 +91,9 @@ void BuildGiftPage(SceneObject& root) {
     scenery.SetSiblingIndex(0);
 
     AddRibbon(content, "Title", At(0, 326, 360, 72), "A gift for you!");
-    AddHalo(content, "Halo", At(122, -140, 300));
-    AddIcon(content, "Chest", At(122, -146, 170), "UI/chest_gold_open");
-    AddSparkles(content, "Sparkles", At(122, -120, 180, 170));
+    AddHalo(content, "Halo", At(122, -184, 300));
+    AddIcon(content, "Chest", At(122, -190, 160), "UI/chest_gold_open");
+    AddSparkles(content, "Sparkles", At(122, -164, 180, 170));
 
     auto& page = root.Add<GiftOpenPage>();
     page.videoRewardItems = RewardIcons();
@@ -106,7 +106,7 @@ void BuildGiftPage(SceneObject& root) {
     AddInterfaceParticles(*page.fx_paopao, Breath());
     for (const Vec2& place : kPropPlaces) page.props.emplace_back(AddGiftProp(content, place, mouth));
 
-    const Box button = At(0, -310, 240, 78);
+    const Box button = At(0, -326, 240, 78);
     AddTextButton(content, "ButtonGet", button, "Open");
     AddTextButton(content, "ButtonComplete", button, "Claim")
         .Object()

@@ -33,7 +33,7 @@ Box CellButton() {
 }
 
 Box CellLine(float y, float height) {
-    return At(-20, y, 220, height);
+    return At(-23, y, 214, height);
 }
 
 std::vector<Ref<SceneObject>> AddHearts(Host parent, float y) {
@@ -50,7 +50,7 @@ std::vector<Ref<SceneObject>> AddHearts(Host parent, float y) {
 /// Tibo in that mood under the hearts.
 SceneObject& AddMood(Host parent, std::string name, std::string_view animation) {
     SceneObject& group = AddGroup(parent, std::move(name));
-    AddTibo(AddGroup(group, "Tibo", At(-88, -44, 0)), animation).Object().SetLocalScale(0.68f);
+    AddTibo(AddGroup(group, "Tibo", At(-78, -42, 0)), animation).Object().SetLocalScale(0.64f);
     return group;
 }
 
@@ -64,12 +64,12 @@ void BuildBuyLife(SceneObject& root) {
     panel.hearts = AddHearts(inset, 70);
 
     panel.transFull = AddMood(inset, "Full", "happy");
-    AddLabel(*panel.transFull, "Text", At(78, -42, 160, 90), "Your lives are full!", Ink(30).Wrapped());
+    AddLabel(*panel.transFull, "Text", At(82, -42, 150, 90), "Your lives are full!", Ink(30).Wrapped());
 
     panel.transUnfull = AddMood(inset, "Unfull", "sad");
-    AddLabel(*panel.transUnfull, "Caption", At(78, -12, 160, 30), "Next life in", Ink(24));
+    AddLabel(*panel.transUnfull, "Caption", At(84, -12, 160, 30), "Next life in", Ink(24));
     panel.textMainContent =
-        LabelOf(AddCounter(*panel.transUnfull, "Timer", At(82, -58, 148, 44), "UI/clock"));
+        LabelOf(AddCounter(*panel.transUnfull, "Timer", At(86, -58, 144, 44), "UI/clock"));
 
     panel.buttonsTop = 314;
     const Box large = At(Anchor::kTop, 0, 0, 300, 76);
@@ -103,7 +103,7 @@ void BuildLivesCell(SceneObject& root) {
     AddPlate(root, "Plate", CellPlate(), "UI/row");
     auto& cell = root.Add<LivesItem>();
     cell.imageLifeIcon = AddIcon(root, "ImageLife", CellPicture(), "UI/heart");
-    cell.textUserName = AddLabel(root, "TextName", CellLine(16, 30), "", Ink(25).Left());
+    cell.textUserName = AddLabel(root, "TextName", CellLine(16, 30), "", Ink(25).Left().Wrapped());
     AddLabel(root, "TextHint", CellLine(-12, 24), "sent you a life", Ink(19, Palette::kSoftBrown).Left());
     cell.buttonGet = AddTextButton(root, "ButtonGet", CellButton(), "Get");
 }
@@ -116,7 +116,7 @@ void BuildTeamLivesCell(SceneObject& root) {
     AddIcon(*cell.ownLook, "Icon", At(Anchor::kRight, -68, 2, 56), "UI/tab_lives");
     cell.imageHead = AddIcon(root, "ImageHead", CellPicture());
     cell.imageHeads = Avatars();
-    cell.textUserName = AddLabel(root, "TextName", CellLine(19, 30), "", Ink(23).Left());
+    cell.textUserName = AddLabel(root, "TextName", CellLine(19, 30), "", Ink(23).Left().Wrapped());
     cell.sliderLivesReceived = AddProgressBar(root, "Slider", At(-14, -13, 204, 24), "UI/fill_green");
     cell.textLivesReceived = LabelOf(*cell.sliderLivesReceived);
     AddIcon(root, "Heart", At(-116, -13, 32), "UI/heart");

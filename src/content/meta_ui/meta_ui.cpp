@@ -70,7 +70,7 @@ SceneObject& AddSparkles(Host parent, std::string name, const Box& box, float pe
 SceneObject& AddHalo(Host parent, std::string name, const Box& box) {
     SceneObject& halo = AddGroup(parent, std::move(name), box);
     AddIcon(halo, "Glow", Fill(), "UI/glow").color = Palette::kGold.WithAlpha(0.7f);
-    AddRays(halo, "Rays", Fill());
+    AddRays(halo, "Rays", Fill(), Palette::kGold.WithAlpha(0.6f));
     return halo;
 }
 
@@ -80,7 +80,7 @@ Box PageColumn(float width, float top, float bottom) {
 
 void AddPageFrame(Host content, std::string_view title) {
     AddScenery(AddGroup(content, "RawImage"), EpisodeBackdrops().front(), Mood::Calm);
-    AddPlate(content, "Frame", PageColumn(kLayoutWidth, 100, 88), "UI/dialog");
+    AddPlate(content, "Frame", PageColumn(464, 100, 96), "UI/inset_dark");
     AddRibbon(content, "ImageTitle", At(Anchor::kTop, 0, -110, 340, 72), title);
 }
 

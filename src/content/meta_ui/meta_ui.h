@@ -39,8 +39,8 @@ SceneObject& AddHalo(Kit::Host parent, std::string name, const Kit::Box& box);
 /// A centred strip of the screen, less a margin at its top and at its bottom.
 Kit::Box PageColumn(float width, float top, float bottom);
 
-/// Furnishes a page that leaves room for the map's two bars: the scenery "RawImage", a tall sand frame, and
-/// "ImageTitle" on its upper edge. Its inside is `PageColumn(448, 148, 116)`.
+/// Furnishes a page that leaves room for the map's two bars: the scenery "RawImage", a tall dark frame, and
+/// "ImageTitle" on its upper edge. Its inside is `PageColumn(452, 148, 104)`.
 void AddPageFrame(Kit::Host content, std::string_view title);
 
 }  // namespace Korvane::Vardelle

@@ -1,7 +1,6 @@
 // The leaderboard and its rows.
 
 #include "content/meta_ui/meta_ui.h"
-#include "engine/ui/rect_clip.h"
 #include "shell/config/paths/prefab_paths.h"
 #include "shell/config/sorting_orders.h"
 #include "ui_meta/rank/ui_rank.h"
@@ -25,7 +24,7 @@ UIRankItem& FillRankRow(SceneObject& row, std::string_view plate) {
     number.style.minSize = 9;
     AddLabel(rank, "Text", Fill(), "", number);
     AddIcon(row, "ImageHead", At(Anchor::kLeft, 102, 2, 58));
-    AddLabel(row, "TextName", At(14, 16, 176, 30), "", Ink(24).Left()).Object().Add<RectClip>();
+    AddLabel(row, "TextName", At(7, 16, 162, 30), "", Ink(24).Left().Wrapped());
 
     SceneObject& level = AddGroup(row, "Level", At(14, -13, 176, 24));
     AddLabel(level, "Caption", Fill(), "Level", Ink(19, Palette::kSoftBrown).Left());
@@ -45,7 +44,8 @@ void AddConnectArea(Host content) {
     SceneObject& area = AddGroup(content, "GoogleConnect", At(0, 0, 400, 440));
     AddHalo(area, "Halo", At(0, 100, 280));
     AddIcon(area, "Trophy", At(0, 100, 180), "UI/trophy");
-    AddLabel(area, "Text", At(0, -40, 340, 64), "See how far the other divers have come", Ink(25).Wrapped());
+    AddLabel(area, "Text", At(0, -40, 340, 64), "See how far the other divers have come",
+             Ink(25, Palette::kFoam).Wrapped());
     AddTextButton(area, "Button", At(0, -140, 240, 74), "Connect");
     Loop(Hidden(AddIcon(area, "ImageLoading", At(0, -140, 72), "UI/spinner")), Motion::Spin);
     Hidden(AddRibbon(area, "ImageComingSoon", At(0, 28, 290, 72), "Coming soon"));
@@ -56,9 +56,9 @@ void BuildRank(SceneObject& root) {
     MakeCanvas(root, SortingOrders::UI_Rank);
     AddPageFrame(content, "Leaderboard");
 
-    AddScrollList(content, "Scroll View", PageColumn(448, 148, 204), 4);
+    Hidden(AddScrollList(content, "Scroll View", PageColumn(452, 148, 198), 4));
     SceneObject& own =
-        AddGroup(content, "PlayerRankData", At(Anchor::kBottom, 0, 158, kRowWidth, kRowHeight));
+        AddGroup(content, "PlayerRankData", At(Anchor::kBottom, 0, 150, kRowWidth, kRowHeight));
     FillRankRow(Hidden(own), "UI/row_own").isLocalPlayer = true;
     AddConnectArea(content);
     root.Add<UIRank>();

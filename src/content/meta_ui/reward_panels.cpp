@@ -17,13 +17,15 @@ using namespace Kit;
 
 /// The popup has no frame, so little must show through behind it.
 constexpr Color kDeepWater = Color::Hex(0x061a45, 0.92f);
+constexpr Color kBubbleWater = Color::Hex(0x1f7fd6, 0.85f);
 
 constexpr Vec2 kDayCard{116, 132};
 constexpr float kDayGap = 10;
-constexpr float kFirstDaysY = 172;
+constexpr float kFirstDaysY = 162;
 
 void BuildRewardLine(SceneObject& root) {
     Place(root, At(0, 0, 132));
+    AddIcon(root, "Water", Fill(5), "UI/disc").color = kBubbleWater;
     AddIcon(root, "Bubble", Fill(), "UI/bubble");
     Image& icon = AddIcon(root, "Image", {{0.19f, 0.24f}, {0.81f, 0.84f}}, {});
     AddLabel(icon, "Text", At(Anchor::kBottom, 0, -14, 128, 44), "", Outlined(34));
@@ -36,9 +38,9 @@ void BuildRewardPopup(SceneObject& root) {
     AddSparkles(root, "Sparkles", At(0, 0, 440, 560), 12);
 
     // The column keeps the heading and the button close to however many lines there are.
-    content.Add<VerticalLayoutGroup>().spacing = 22;
-    SceneObject& heading = AddGroup(content, "Heading", At(0, 0, 400, 176));
-    AddTibo(AddGroup(heading, "Tibo", At(0, 30, 0)), "happy").Object().SetLocalScale(0.72f);
+    content.Add<VerticalLayoutGroup>().spacing = 16;
+    SceneObject& heading = AddGroup(content, "Heading", At(0, 0, 400, 180));
+    AddTibo(AddGroup(heading, "Tibo", At(0, 22, 0)), "happy").Object().SetLocalScale(0.72f);
     AddRibbon(heading, "Ribbon", At(Anchor::kBottom, 0, 36, 360, 72), "You got");
     auto& grid = static_cast<GridLayoutGroup&>(AddGrid(content, "Grid", At(0, 0, 440), 3, {132, 136}));
     grid.fitHeight = grid.centersLastRow = true;
@@ -88,7 +90,7 @@ void BuildDailyReward(SceneObject& root) {
     AddDayCard(content, UIDailyReward::kDays,
                At(0, kFirstDaysY - 2 * step.y, 3 * step.x - kDayGap, kDayCard.y));
 
-    const Box button = At(0, -240, 256, 76);
+    const Box button = At(0, -246, 256, 76);
     Loop(AddTextButton(content, "ButtonAD", button, "Claim x2", Hue::Blue, "UI/video"), Motion::Pulse);
     Loop(AddTextButton(content, "ButtonCloseNoAD", button, "Claim"), Motion::Pulse);
     AnimateDialog(root.Add<UIDailyReward>());

@@ -52,10 +52,6 @@ constexpr std::pair<const char*, VideoRewardType> kPackGoods[] = {
 constexpr Vec2 kCoinCard{140, 186};
 constexpr float kGap = 6;
 
-Lettering CoinLettering(float size) {
-    return Outlined(size, Palette::kBrown, Palette::kGold);
-}
-
 /// A card that is named after its SKU id, with its price on "ButtonBuy".
 SceneObject& AddOffer(Host list, const Offer& offer, Vec2 size, const Box& button) {
     SceneObject& card = AddPlate(list, std::string{offer.sku}, At(0, 0, size.x, size.y), offer.card).Object();
@@ -67,8 +63,8 @@ SceneObject& AddOffer(Host list, const Offer& offer, Vec2 size, const Box& butto
 void AddCoins(Host props, const Box& box, std::string_view picture) {
     SceneObject& coins = AddGroup(props, "Coins", box);
     AddIcon(coins, "Glow", At(0, 10, 128), "UI/glow").color = Color::Hex(0xfff3a8);
-    AddIcon(coins, "Picture", At(0, 12, 106, 94), picture);
-    AddLabel(coins, "Text-PurchaseItem-CoinAmount", At(0, -40, 116, 34), "", CoinLettering(28));
+    AddIcon(coins, "Picture", At(0, 17, 100, 86), picture);
+    AddLabel(coins, "Text-PurchaseItem-CoinAmount", At(0, -40, 116, 34), "", OnHue(28, Hue::Gold));
 }
 
 void AddCoinOffers(Host list) {
@@ -85,7 +81,8 @@ void AddPack(Host list, const Offer& offer) {
     AddLabel(card, "TextTitle", At(Anchor::kBottomLeft, 144, 42, 248, 40), "", Outlined(29).Left());
     AddPlate(card, "Tray", At(62, 29, 276, 102), "UI/rounded").color = kWhite.WithAlpha(0.6f);
 
-    const LayoutGroup& props = AddRow(card, "Props", At(-4, 29, 408, 120), 0);
+    LayoutGroup& props = AddRow(card, "Props", At(-4, 29, 408, 120), 0);
+    props.alignment = Anchor::kLeft;
     AddCoins(props, At(0, 0, 120), offer.picture);
     AddGroup(props, "Gap", At(0, 0, 12));
     for (const auto& [name, type] : kPackGoods) {
@@ -136,7 +133,7 @@ void BuildStore(SceneObject& root) {
     AddRoundButton(content, "ButtonClose", At(Anchor::kTop, 206, -118, 58), "UI/glyph_close", Hue::Coral);
 
     SceneObject& list =
-        AddScrollList(content, "Scroll View", PageColumn(448, 192, 116), kGap).content->Object();
+        AddScrollList(content, "Scroll View", PageColumn(452, 192, 104), kGap).content->Object();
     store.btnFreeCoin = AddFreeCoins(list);
     AddOffers(list);
 }

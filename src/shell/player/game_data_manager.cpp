@@ -7,9 +7,8 @@
 #include "shell/config/configure.h"
 #include "shell/config/price.h"
 #include "shell/events/messenger.h"
-#include "shell/panels/ui_manager.h"
 #include "shell/player/init_script.h"
-#include "ui_meta/rewards/ui_video_reward.h"
+#include "ui_meta/rewards/rewards.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -187,10 +186,9 @@ void GameDataManager::PlayerStarTaskClaim() {
     if (stars < Configure::ChestStarTargetAmount) return;
     stars -= Configure::ChestStarTargetAmount;
     SaveData();
-    SetCoinCount(CoinCount() + CoinAward::StarChest);
-    if (const auto popup = UIManager::Instance().ShowAndGetPanel<UIVideoReward>(UIType::VideoReward)) {
-        popup->SetItem(VideoRewardType::Coin, CoinAward::StarChest);
-    }
+    const Rewards coins{{VideoRewardType::Coin, CoinAward::StarChest}};
+    GrantRewards(coins);
+    ShowRewards(coins);
 }
 
 bool GameDataManager::CanShowVideo(VideoADPosition position) const {

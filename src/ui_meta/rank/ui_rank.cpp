@@ -64,6 +64,7 @@ void UIRank::RefreshRank() {
     const GameDataManager& player = GameDataManager::Instance();
     if (player.RankDataList) {
         TransGoogleConnect->SetActive(false);
+        FindGameObject("Scroll View")->SetActive(true);
         const Ref<SceneObject> list = FindGameObject("Scroll View/Viewport/Content");
         for (const Ref<SceneObject>& row : list->Children()) DestroyImmediate(row);
         for (const RankItemData& entry : *player.RankDataList) {

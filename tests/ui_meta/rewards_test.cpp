@@ -1,0 +1,105 @@
+#include "ui_meta/rewards/rewards.h"
+
+#include "shell/config/paths/prefab_paths.h"
+#include "ui_meta/ledger.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum VideoRewardType;
+
+TEST(RewardPopup, AddsWhatArrivesWhileItIsOpenAndGrantsNothing) {
+    TestGame game;
+    const Ledger ledger;
+    ShowRewards({{Coin, 200}, {InfiniteLife, 24}});
+    game.Run(kPanelSeconds);
+    EXPECT_THAT(PopupLines(), ElementsAre("x200", "24h"));
+
+    ShowRewards({{Hammer, 2}, {Coin, 30}, {InfiniteLife, kLivesForEver}});
+    ShowRewards({{InfiniteLife, 3}, {Bomb, 1}, {Same, 4}});
+    game.Run(kPanelSeconds);
+    EXPECT_THAT(PopupLines(), ElementsAre("x230", "∞", "x2", "x1", "x4"));
+
+    SceneObject& grid = ObjectAt("PanelVideoReward/Content/Grid");
+    EXPECT_FLOAT_EQ(grid.Child(3)->LocalPosition().x, -grid.Child(4)->LocalPosition().x) << "centred";
+    EXPECT_THAT(ledger.Changes(), IsEmpty());
+}
+
+TEST(RewardPopup, ComesBackForARewardThatArrivesAsItCloses) {
+    TestGame game;
+    ShowRewards({{Coin, 200}});
+    game.Run(kPanelSeconds);
+    Click(game, "PanelVideoReward/Content/Button");
+    ShowRewards({{Coin, 30}});
+    game.Run(kPanelSeconds);
+    EXPECT_THAT(PopupLines(), ElementsAre("x30"));
+
+    ClickAndWait(game, "PanelVideoReward/Content/Button");
+    EXPECT_FALSE(PanelExists(UIType::VideoReward));
+}
+
+TEST(DailyReward, PaysEachDayOncePlainOrDoubled) {
+    const Amounts week[] = {{},
+                            {{"Coin", 10}},
+                            {{"Hammer", 1}},
+                            {{"Coin", 30}},
+                            {{"Bomb", 1}},
+                            {{"Coin", 50}},
+                            {{"Coin", 100}},
+                            {{"Bomb", 2}, {"Hammer", 2}, {"Same", 2}}};
+    TestGame game;
+    for (const bool video : {false, true}) {
+        for (int day = 0; day < std::ssize(week); ++day) {
+            SCOPED_TRACE(fmt::format("day {}, video {}", day, video));
+            game.host.Forget();
+            game.host.hasVideo = video;
+            game.Player().SetDailyRewardDays(day);
+            const Ledger ledger;
+            OpenPanel(game, UIType::DailyReward);
+            EXPECT_EQ(ObjectAt("PanelDailyReward/Content/DailyRewardItem3/ImageComplete").IsActive(),
+                      day >= 3);
+            EXPECT_EQ(ObjectAt("PanelDailyReward/Content/DailyRewardItem3/effect_glow").IsActive(), day == 3);
+            ClickAndWait(game,
+                         fmt::format("PanelDailyReward/Content/{}", video ? "ButtonAD" : "ButtonCloseNoAD"));
+
+            Amounts expected = week[day];
+            std::vector<std::string> lines;
+            for (auto& [name, amount] : expected)
+                lines.push_back(fmt::format("x{}", amount *= video ? 2 : 1));
+            EXPECT_EQ(ledger.Changes(), expected);
+            EXPECT_EQ(PopupLines(), lines);
+            EXPECT_EQ(std::ranges::count(game.host.calls, "Request(3)"), video ? 1 : 0);
+            EXPECT_FALSE(PanelExists(UIType::DailyReward));
+            ClickAndWait(game, "PanelVideoReward/Content/Button");
+        }
+    }
+}
+
+TEST(DailyReward, IsSafeFromAQuitAndFromTheBackground) {
+    TestGame game{{.player = [](GameData& data) { data.dailyRewardDays = 3; }}};
+    const Ledger ledger;
+    OpenPanel(game, UIType::DailyReward);
+    game.Restart();
+    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 30}}));
+
+    game.host.hasVideo = true;
+    OpenPanel(game, UIType::DailyReward);
+    game.LeaveFor(std::chrono::seconds{5});
+    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 60}}));
+    ClickAndWait(game, "PanelDailyReward/Content/ButtonAD");
+    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 90}})) << "the video adds only the second half";
+}
+
+TEST(FreeCoin, PaysOnceByItselfAndGoes) {
+    TestGame game;
+    const Ledger ledger;
+    const Ref<SceneObject> coin = Instantiate(Configure::AnimFreeCoin);
+    game.Run(7);
+    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 30}}));
+    EXPECT_FALSE(coin);
+}
+
+}  // namespace
+}  // namespace Korvane::Vardelle
