@@ -7,6 +7,7 @@
 #include "content/scenery/creatures.h"
 #include "content/scenery/scenery.h"
 #include "engine/anim/skeleton.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/rect_clip.h"
 #include "shell/widgets/button_transition.h"
@@ -170,7 +171,9 @@ Clip TipFloats() {
 }
 
 void AddTipWord(SceneObject& root) {
-    Text& tip = Hidden(AddLabel(root, "TipWord", At(0, 20, 440, 60), "", Outlined(40, Palette::kWine)));
+    Image& tip = Hidden(AddPlate(root, "TipWord", At(0, 20, 380, 72), "UI/hud_blue"));
+    AddLabel(tip, "Text", Fill({20, 0, 20, 6}), "", Outlined(34));
+    tip.Object().Add<CanvasGroup>();
     tip.Object().Add<Animator>().AddState({.name = "Play", .clip = TipFloats});
 }
 

@@ -80,7 +80,7 @@ void GameMainPage::FindComponents() {
     textCoin = top.Find<Text>("ButtonCoin/Text");
     textStar = top.Find<Text>("ButtonStar/Text");
     textUsername = pages.Find<Text>("Lives/PlayerInfo/Button/Text");
-    textTipWord = root.Find<Text>("TipWord");
+    textTipWord = root.Find<Text>("TipWord/Text");
     textAskLivesTimer = btnAskLives->Object().Find<Text>("Deactive/Text");
     rawImage = pages.Find<Image>("Home/BG");
     livesLoopScrollView = pages.Find<LoopScrollView>("Lives/Scroll View");
@@ -174,9 +174,10 @@ void GameMainPage::RefreshAskButton() {
 }
 
 void GameMainPage::ShowTipWord(std::string_view content) {
-    textTipWord->Object().SetActive(true);
     textTipWord->SetText(content);
-    textTipWord->Object().Get<Animator>()->SetTrigger("Play");
+    SceneObject& tip = *Object().Find("TipWord");
+    tip.SetActive(true);
+    tip.Get<Animator>()->SetTrigger("Play");
 }
 
 void GameMainPage::ChangeSceneBGAndFish(int indexOffset) {
