@@ -7,6 +7,7 @@
 #include "ui_meta/ledger.h"
 #include "ui_meta/lives/lives_items.h"
 #include "ui_meta/lives/ui_bar_life.h"
+#include "ui_meta/map_game.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -17,11 +18,11 @@ using testing::IsEmpty;
 
 constexpr double kSlideSeconds = 1.5;
 
-GameOptions With(int lives, int coins = 1000, StartAt start = StartAt::Services) {
-    return {.start = start, .player = [=](GameData& data) {
-                data.lifeAmount = lives;
-                data.coinCount = coins;
-            }};
+GameOptions With(int lives, int coins = 1000) {
+    return {.player = [=](GameData& data) {
+        data.lifeAmount = lives;
+        data.coinCount = coins;
+    }};
 }
 
 void PlaceLifeBar(TestGame& game) {
@@ -111,7 +112,7 @@ TEST(BuyLife, StopsSellingWhenWaitingHasFilledTheLives) {
 }
 
 TEST(BuyLife, OnTheMapLeadsToTheShopTabAndToTheTeam) {
-    TestGame game{With(0, 899, StartAt::Map)};
+    MapGame game{With(0, 899)};
     const Ledger ledger;
     OpenPanel(game, UIType::BuyLife);
     Click(game, "PanelBuyLife/Content/ButtonBuyNoAD");
@@ -149,7 +150,7 @@ TEST(BuyLife, InALevelGivesItUpToReachTheTeam) {
 }
 
 TEST(ReceivedLives, OnlyThoseThatWillFitLeaveTheList) {
-    TestGame game{With(3, 0, StartAt::Map)};
+    MapGame game{With(3, 0)};
     game.Player().SetLivesData({{"Ann"}, {"Bo"}, {"Cy"}, {"Di"}});
     SlideTo(game, HomeTab::Lives);
     for (int click = 0; click < 3; ++click) Click(game, *FindComponents<LivesItem>().at(1)->buttonGet);
@@ -161,7 +162,7 @@ TEST(ReceivedLives, OnlyThoseThatWillFitLeaveTheList) {
 }
 
 TEST(Team, HelpingEarnsOneCoinForEachRequest) {
-    TestGame game{With(5, 0, StartAt::Map)};
+    MapGame game{With(5, 0)};
     game.Step(2);
     game.Player().SetTeamLivesData({{.userName = "You", .isPlayer = true}, {"Ann", 2}});
     InitScript::SetNextSendLifeTime(1000);

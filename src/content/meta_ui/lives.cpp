@@ -57,7 +57,8 @@ SceneObject& AddMood(Host parent, std::string name, std::string_view animation) 
 void BuildBuyLife(SceneObject& root) {
     SceneObject& content = AddDialog(root, {.title = "Lives", .size = {420, 560}});
     MakeCanvas(root, SortingOrders::UI_BuyLife);
-    root.Get<Image>()->color = root.Find<Image>("Blocker")->color = kOverDialog;
+    root.Get<Image>()->color = kOverDialog;
+    root.Find<Image>("Blocker")->color = kOverDialog;
     auto& panel = AnimateDialog(root.Add<UIBuyLife>());
 
     Image& inset = AddPlate(content, "Inset", At(Anchor::kTop, 0, -180, 352, 232), "UI/inset");

@@ -80,7 +80,10 @@ Box PageColumn(float width, float top, float bottom) {
 
 void AddPageFrame(Host content, std::string_view title) {
     AddScenery(AddGroup(content, "RawImage"), EpisodeBackdrops().front(), Mood::Calm);
-    AddPlate(content, "Frame", PageColumn(464, 100, 96), "UI/inset_dark");
+    // The frame's own picture would let a dialog beneath show through.
+    Image& backing = AddPlate(content, "Backing", PageColumn(460, 102, 98), "UI/rounded");
+    backing.color = Palette::kNavy;
+    AddPlate(backing, "Frame", Fill(-2), "UI/inset_dark");
     AddRibbon(content, "ImageTitle", At(Anchor::kTop, 0, -110, 340, 72), title);
 }
 

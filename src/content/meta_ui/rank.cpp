@@ -13,18 +13,21 @@ using namespace Kit;
 
 constexpr float kRowHeight = 80;
 
+/// The host's names and places can be of any length, so they may shrink further than other words.
+Lettering Elastic(Lettering look) {
+    look.style.minSize = 8;
+    return look;
+}
+
 UIRankItem& FillRankRow(SceneObject& row, std::string_view plate) {
     MakePlate(row, plate);
     SceneObject& rank = AddGroup(row, "Rank", At(Anchor::kLeft, 40, 2, 58));
     for (int medal = 1; medal <= 3; ++medal) {
         AddIcon(rank, fmt::format("Image{}", medal), Fill(), fmt::format("UI/medal_{}", medal));
     }
-    Lettering number = Ink(28);
-    // A place among millions must fit as well.
-    number.style.minSize = 9;
-    AddLabel(rank, "Text", Fill(), "", number);
+    AddLabel(rank, "Text", Fill(), "", Elastic(Ink(28)));
     AddIcon(row, "ImageHead", At(Anchor::kLeft, 102, 2, 58));
-    AddLabel(row, "TextName", At(7, 16, 162, 30), "", Ink(24).Left().Wrapped());
+    AddLabel(row, "TextName", At(7, 16, 162, 30), "", Elastic(Ink(24).Left().Wrapped()));
 
     SceneObject& level = AddGroup(row, "Level", At(14, -13, 176, 24));
     AddLabel(level, "Caption", Fill(), "Level", Ink(19, Palette::kSoftBrown).Left());

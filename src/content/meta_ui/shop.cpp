@@ -64,7 +64,7 @@ void AddCoins(Host props, const Box& box, std::string_view picture) {
     SceneObject& coins = AddGroup(props, "Coins", box);
     AddIcon(coins, "Glow", At(0, 10, 128), "UI/glow").color = Color::Hex(0xfff3a8);
     AddIcon(coins, "Picture", At(0, 17, 100, 86), picture);
-    AddLabel(coins, "Text-PurchaseItem-CoinAmount", At(0, -40, 116, 34), "", OnHue(28, Hue::Gold));
+    AddLabel(coins, "Text-PurchaseItem-CoinAmount", At(0, -40, 116, 34), "", Outlined(28));
 }
 
 void AddCoinOffers(Host list) {
@@ -127,6 +127,7 @@ void BuildStore(SceneObject& root) {
     MakeCanvas(root, SortingOrders::UI_Store_InLevelSelect);
     AddFrameStates(root);
     AddPageFrame(content, "Shop");
+    AddIcon(content, "ImageSign", At(Anchor::kTop, 0, -96, 92), "UI/tab_shop");
 
     auto& store = root.Add<UIStore>();
     store.textCoinCount = LabelOf(AddCounter(content, "Coin", At(Anchor::kTop, 0, -164, 190, 38), "UI/coin"));

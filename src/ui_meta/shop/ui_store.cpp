@@ -30,6 +30,7 @@ void UIStore::FindComponents() {
     if (inLevel) Object().Get<Image>()->color = kDimmedLevel;
     FindGameObject("RawImage")->SetActive(!inLevel);
     FindGameObject("ImageTitle")->SetActive(!inLevel);
+    FindGameObject("ImageSign")->SetActive(inLevel);
     btnClose->Object().SetActive(inLevel);
     btnFreeCoin->onClick.Add(this, &UIStore::OnFreeCoin);
 }
