@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "board/core/booster_type.h"
 #include "board/core/flow/game_state.h"
 #include "board/core/matching/matched_itmes.h"
 #include "board/core/tween_punch_struct.h"
@@ -214,7 +215,10 @@ public:
     /// The cell under the pointer, or an empty handle.
     Ref<Node> GetNodeByMousePoint() const;
 
-    /// The player has done what the tutorial asks: it closes.
+    /// Whether a press in a tutorial would pick the cell's piece up, or put that booster to use on it.
+    static bool TutorialTakesDrag(const Node& node);
+    static bool TutorialTakesBooster(BoosterType booster, const Node& node);
+    /// The player has done what the tutorial asks, or no longer can: it closes.
     void EndNewbieHelp();
 
     /// Each uses up one of the selected booster, with a mask over the screen while it runs.
@@ -394,7 +398,6 @@ public:
     int score = 0;
     /// The score that fills the bottom bar.
     int targetScore = 0;
-    bool timeBombTimeOver = false;
     /// The host has heard that this level failed, and hears no other result of it.
     bool alreadyAnalyticsLevelFailed = false;
 

@@ -1,7 +1,10 @@
 #include "ui_level/wares.h"
 
+#include <array>
+
 #include "host/android_sdk_manager.h"
 #include "host/statistics.h"
+#include "shell/config/configure.h"
 #include "shell/config/price.h"
 #include "ui_meta/rewards/rewards.h"
 
@@ -13,21 +16,21 @@ using Player = GameDataManager;
 /// In the order of `BoosterType`.
 constexpr std::array kBoosters{
     Ware{Price::GetMagicPrice(BoosterType::SingleDestroy), &Player::SingleBoosterCount,
-         &Player::SetSingleBoosterCount, "hammer", "prop_hammer", VideoRewardType::Hammer},
+         &Player::SetSingleBoosterCount, "hammer", Configure::PROP_HAMMER, VideoRewardType::Hammer},
     Ware{Price::GetMagicPrice(BoosterType::BombDestroy), &Player::BombBoosterCount,
-         &Player::SetBombBoosterCount, "bomb", "prop_bomb", VideoRewardType::Bomb},
+         &Player::SetBombBoosterCount, "bomb", Configure::PROP_BOMB, VideoRewardType::Bomb},
     Ware{Price::GetMagicPrice(BoosterType::SameDestroy), &Player::SameBoosterCount,
-         &Player::SetSameBoosterCount, "same", "prop_same", VideoRewardType::Same},
+         &Player::SetSameBoosterCount, "same", Configure::PROP_SAME, VideoRewardType::Same},
 };
 
 constexpr std::array kBeforeItems{
     Ware{Price::GameBeforeItemColRow, &Player::GameBeforeItemColRowBreaker,
-         &Player::SetGameBeforeItemColRowBreaker, "beforelineline", "prop_pre_colrow",
+         &Player::SetGameBeforeItemColRowBreaker, "beforelineline", Configure::PROP_PRE_COLROW,
          VideoRewardType::BeforeColRow},
     Ware{Price::GameBeforeItemBomb, &Player::GameBeforeItemBombBreaker, &Player::SetGameBeforeItemBombBreaker,
-         "beforebombbomb", "prop_pre_bomb", VideoRewardType::BeforeBomb},
+         "beforebombbomb", Configure::PROP_PRE_BOMB, VideoRewardType::BeforeBomb},
     Ware{Price::GameBeforeItemRainbow, &Player::GameBeforeItemRainbow, &Player::SetGameBeforeItemRainbow,
-         "beforeSame", "prop_pre_same", VideoRewardType::BeforeSame},
+         "beforeSame", Configure::PROP_PRE_SAME, VideoRewardType::BeforeSame},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <algorithm>
 
 #include "board/core/booster_type.h"
 #include "shell/player/game_data_manager.h"
@@ -15,6 +15,8 @@ struct Ware {
 
     int Stock() const { return (GameDataManager::Instance().*count)(); }
     void SetStock(int value) const { (GameDataManager::Instance().*setCount)(value); }
+    /// Takes one from the stock, if there is one.
+    void UseOne() const { SetStock(std::max(Stock() - 1, 0)); }
     /// Takes the price, adds a pack, reports that and shows the reward popup. With too few coins nothing
     /// happens and the result is false.
     bool Buy() const;

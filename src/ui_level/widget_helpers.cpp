@@ -22,8 +22,8 @@ void ShowNumber(Text& label, int number) {
     label.SetText(std::to_string(number));
 }
 
-void ShowCoins(const SceneObject& panel, std::string_view path) {
-    ShowNumber(*panel.Find<Text>(path), GameDataManager::Instance().CoinCount());
+void ShowCoins(Text& label) {
+    ShowNumber(label, GameDataManager::Instance().CoinCount());
 }
 
 void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target) {

@@ -12,8 +12,8 @@ namespace Korvane::Vardelle {
 struct GameTarget;
 
 void ShowNumber(Text& label, int number);
-/// Shows the player's coins in the text at `path` under `panel`.
-void ShowCoins(const SceneObject& panel, std::string_view path);
+/// Shows the player's coins.
+void ShowCoins(Text& label);
 /// Gives the image at `iconPath` the target's picture, and the row's text its amount.
 void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target);
 /// Shows an effect and plays its particles from the start.

@@ -1,4 +1,5 @@
 #include "fx/audio/audio_manager.h"
+#include "level/model/level_data.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
 #include "shell/panels/ui_manager.h"
@@ -128,15 +129,39 @@ TEST(Losing, ATimedLevelGoesOnAfterAMineWithTheTimeItHad) {
     TestGame game{Timed(60), WithCoins(900)};
     Board& board = game.GetBoard();
     const int seconds = board.TimeLeft();
-    board.timeBombTimeOver = true;
     board.outofmoveUI->Show(UIOutOfMove::Cause::Timebomb);
     ASSERT_TRUE(WaitFor(game, kOffer));
     EXPECT_EQ(TextAt("PanelOutOfMove/Content/TextTitle"), "A mine went off!");
     Click(game, kBuy);
     EXPECT_EQ(board.TimeLeft(), seconds + 20);
     game.Run(2);
-    EXPECT_FALSE(board.timeBombTimeOver);
+    EXPECT_LT(board.TimeLeft(), seconds + 20);
     EXPECT_FALSE(FindObject("PanelFailed"));
+}
+
+TEST(Losing, ALevelThatIsWonAsTheOfferLeavesKeepsItsClockStopped) {
+    TestGame game{Timed(2), WithCoins(900)};
+    Board& board = game.GetBoard();
+    ASSERT_TRUE(WaitFor(game, kOffer));
+    // As a cascade does that outlasts the clock.
+    board.Level().gameTargetData.front().amount = 0;
+    Click(game, kBuy);
+    game.Run(3);
+    EXPECT_EQ(board.state, GameState::BonusTime);
+    EXPECT_EQ(board.TimeLeft(), 20);
+}
+
+TEST(Losing, AnEscapedMonsterHasItsOwnTitleAndTheClockStandsToTheEnd) {
+    TestGame game{TestLevel{.rows = {"0 0 1 ~ ~", "~ ~ 0 ~ N"}, .seconds = 60}};
+    MatchReds(game);
+    ASSERT_TRUE(WaitFor(game, kOffer));
+    EXPECT_EQ(TextAt("PanelOutOfMove/Content/TextTitle"), "It got away!");
+    const int seconds = game.GetBoard().TimeLeft();
+    game.Run(2);
+    Click(game, kDecline);
+    ASSERT_TRUE(WaitFor(game, "PanelFailed"));
+    game.Run(2);
+    EXPECT_EQ(game.GetBoard().TimeLeft(), seconds);
 }
 
 TEST(Losing, QuittingTheFailPanelLeadsToTheMap) {

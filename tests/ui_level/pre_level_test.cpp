@@ -116,6 +116,27 @@ TEST(PreLevel, AnEmptySlotSellsItsItem) {
     EXPECT_THAT(Picks(), ElementsAre(1));
 }
 
+TEST(PreLevel, TheFreeButtonPaysCoinsAndTheOfferCanBeOpenedAgain) {
+    TestGame game{Stocked(0)};
+    game.host.hasVideo = true;
+    OpenPanel(game, 40);
+    ClickSlot(game, "ItemBomb");
+    ASSERT_TRUE(WaitFor(game, "PanelBuyGameBeforeItem"));
+    Click(game, "PanelBuyGameBeforeItem/Content/ButtonFree");
+    EXPECT_FALSE(FindObject("PanelBuyGameBeforeItem"));
+    game.LeaveFor(std::chrono::seconds{15});
+    game.Run(2);
+    EXPECT_THAT(game.host.calls, Contains("Use(video_buy_pre_item)"));
+    EXPECT_EQ(game.Player().CoinCount(), 30);
+    EXPECT_EQ(game.Player().GameBeforeItemBombBreaker(), 0);
+    UIManager::Instance().HidePanel(UIType::VideoReward, true);
+    game.Step();
+
+    ClickSlot(game, "ItemSame");
+    ASSERT_TRUE(WaitFor(game, "PanelBuyGameBeforeItem"));
+    EXPECT_TRUE(CanReach(ObjectAt("PanelBuyGameBeforeItem/Content/ButtonClose")));
+}
+
 TEST(PreLevel, OnTheMapTooFewCoinsLeadToTheShopTab) {
     GameOptions options = Stocked(0, 899);
     options.start = StartAt::Map;

@@ -1,3 +1,4 @@
+#include "board/core/input/booster.h"
 #include "engine/render/renderer.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
@@ -5,6 +6,8 @@
 
 namespace Korvane::Vardelle {
 namespace {
+
+const Rows kInTheCorner{"00000", "00000", "00000", "00000", "00001"};
 
 /// Cells are written "row,column", with rows counted from the bottom.
 TestLevel Teaching(const std::string& card, const std::string& lesson, int number = 20) {
@@ -36,6 +39,12 @@ int LiftedRenderers() {
     };
     return static_cast<int>(
         std::ranges::count_if(TestGame::GetBoard().Object().GetAllInChildren<Renderer>(), lifted));
+}
+
+void ExpectFreePlay(TestGame& game) {
+    MatchReds(game);
+    game.Settle();
+    EXPECT_EQ(game.GetBoard().MoveLeft(), 19);
 }
 
 TEST(Tutorial, TakesOnlyTheSwapThatItShows) {
@@ -74,25 +83,52 @@ TEST(Tutorial, GivesTheBoosterThatItTeaches) {
 }
 
 TEST(Tutorial, OneThatCannotBeCompletedIsSkipped) {
-    const std::pair<std::string, int> lessons[] = {
-        {Swap("4,2"), 20},           // One point.
-        {Swap("4,2 1,1"), 20},       // No neighbours.
-        {Swap("1,4 0,4"), 20},       // A hole.
-        {Use("anvil", "4,2"), 20},   // No such booster.
-        {Use("hammer", "4,2"), 6},   // Still locked.
-        {Use("hammer", "0,4"), 20},  // A hole.
+    const struct {
+        const char* name;
+        std::string lesson;
+        /// What stands in the last cell, and its layers.
+        char corner = '~';
+        std::map<std::string, Rows> layers;
+        int number = 20;
+    } cases[] = {
+        {"one point", Swap("4,2")},
+        {"no neighbours", Swap("4,2 1,1")},
+        {"a swap with a hole", Swap("1,4 0,4"), '.'},
+        {"a swap with a locked piece", Swap("1,4 0,4"), '~', {{"lock", kInTheCorner}}},
+        {"no such booster", Use("anvil", "4,2")},
+        {.name = "a locked booster", .lesson = Use("hammer", "4,2"), .number = 6},
+        {"a hammer on a hole", Use("hammer", "0,4"), '.'},
+        {"a hammer on a stone", Use("hammer", "0,4"), 'A'},
+        {"a bomb on a rainbow", Use("bomb", "0,4"), '8'},
     };
-    for (const auto& [lesson, number] : lessons) {
-        SCOPED_TRACE(lesson);
+    for (const auto& [name, lesson, corner, layers, number] : cases) {
+        SCOPED_TRACE(name);
         TestLevel level = Teaching("swap", lesson, number);
-        level.rows.lines.back().back() = '.';
+        level.rows.lines.back().back() = corner;
+        level.layers = layers;
         TestGame game{level, Newcomer(number)};
-        game.Run(2);
+        game.Run(1.5);
         EXPECT_FALSE(FindObject("NewbieHelp"));
-        MatchReds(game);
-        game.Settle();
-        EXPECT_EQ(game.GetBoard().MoveLeft(), 19);
+        ExpectFreePlay(game);
     }
+}
+
+TEST(Tutorial, ASwapThatMakesNoMatchEndsItToo) {
+    TestGame game{Teaching("swap", Swap("2,0 2,1")), Newcomer()};
+    ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
+    game.Swipe({2, 0}, {2, 1});
+    game.Run(1);
+    ExpectFreePlay(game);
+}
+
+TEST(Tutorial, ClosesWhenTheBoardTakesItsPieceAway) {
+    TestGame game{Teaching("hammer", Use("hammer", "4,4")), Newcomer()};
+    ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
+    game.ItemAt(0, 4)->Destroy(false, false);
+    game.Run(3);
+    ExpectFreePlay(game);
+
+    EXPECT_FALSE(game.GetBoard().boosterUI->inHelp);
 }
 
 }  // namespace

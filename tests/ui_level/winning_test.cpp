@@ -31,6 +31,8 @@ TEST(Winning, ThePanelShowsWhatWasSavedAndLeadsToTheMap) {
     EXPECT_GT(won, 20);
     EXPECT_EQ(TextAt("PanelWin/Content/FloatCoin/TextNumber"), std::to_string(won));
     EXPECT_FALSE(Shown("PanelWin/Content/ButtonWatchVideo"));
+    const auto isFirework = [](const Ref<SceneObject>& child) { return child->Name() == "Firework"; };
+    EXPECT_EQ(std::ranges::count_if(ObjectAt("PanelWin/Fireworks").Children(), isFirework), 7);
 
     Click(game, "PanelWin/Content/ButtonQuitNoAD");
     EXPECT_THAT(game.host.calls, Contains("ShowInterstitial(success)"));

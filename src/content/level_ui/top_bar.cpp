@@ -59,9 +59,9 @@ void AddTargets(SceneObject& bar, Board& board) {
     SceneObject& panel = AddGroup(bar, "PanelTarget", MiddlePlate());
     AddPlate(panel, "Container", Fill(), "UI/hud_sand");
     AddGroup(panel, "ItemContainer", At(0, 18, 0));
-    panel.Add<CanvasGroup>();
     board.targetUI = panel.Add<UITarget>();
     board.targetUI->board = board;
+    board.targetUI->canvasGroup = panel.Add<CanvasGroup>();
 }
 
 }  // namespace

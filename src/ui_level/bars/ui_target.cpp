@@ -69,9 +69,7 @@ Vec3 UITarget::GetTargetItemPosition(const GameTarget& wantTarget) const {
 }
 
 void UITarget::Update() {
-    if (!hide) return;
-    float& alpha = Object().Get<CanvasGroup>()->alpha;
-    alpha = Clamp01(alpha - kFadeRate * Time::Delta());
+    if (hide) canvasGroup->alpha = Clamp01(canvasGroup->alpha - kFadeRate * Time::Delta());
 }
 
 void UITarget::Row::Show(int count) {

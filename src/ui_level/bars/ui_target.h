@@ -5,6 +5,7 @@
 #include "shell/prelude.h"
 
 namespace engine {
+class CanvasGroup;
 class Text;
 }  // namespace engine
 
@@ -30,8 +31,9 @@ public:
     /// Fades the panel out.
     void Hide() { hide = true; }
 
-    /// Set by the scene.
+    // Set by the scene.
     Ref<Board> board;
+    Ref<CanvasGroup> canvasGroup;
 
 private:
     struct Row {

@@ -22,7 +22,9 @@ constexpr float kCoinFadeRate = 3;
 }  // namespace
 
 void UITop::OnCreate() {
-    textTime = Object().Find<Text>("Time/Text");
+    goMove = Object().Find("Moves");
+    goTime = Object().Find("Time");
+    textTime = goTime->Find<Text>("Text");
     textScore = Object().Find<Text>("Score/TextScore");
     BindButton(this, "ButtonPause", &UITop::OnPause);
     ShowNumber(*textCoin, cointCount);
@@ -34,7 +36,8 @@ void UITop::OnStart() {
     ShowNumber(*textScore, 0);
     ShowNumber(*textTime, level.timeTotal);
     ShowNumber(*textMoves, level.moves);
-    Object().Find(level.timeMode ? "Moves" : "Time")->SetActive(false);
+    goMove->SetActive(!level.timeMode);
+    goTime->SetActive(level.timeMode);
     Messenger::AddListener(MessageEvents::UI_Refresh, this, &UITop::RefreshView);
 }
 

@@ -40,6 +40,7 @@ private:
     void Update() override;
     void OnPause();
 
+    Ref<SceneObject> goMove, goTime;
     Ref<Text> textTime, textScore;
     /// Every win pays this much before its bonus time.
     int cointCount = 20;

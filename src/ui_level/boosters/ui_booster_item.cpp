@@ -24,14 +24,15 @@ int UIBoosterItem::UnlockLevel(BoosterType type) {
 void UIBoosterItem::OnCreate() {
     btnBoost = BindButton(this, "Content/ButtonBooster", &UIBoosterItem::OnBoost);
     btnBuy = BindButton(this, "Content/ButtonBooster/ButtonBuy", &UIBoosterItem::OnBuy);
-    textAmount = btnBoost->Object().Find<Text>("Button/Text");
+    textAmount = Object().Find<Text>("Content/ButtonBooster/Button/Text");
+    imageItem = Object().Find("Content/ButtonBooster/Image");
+    imageLock = Object().Find("Content/ButtonBooster/ImageLock");
     Deselect();
 }
 
 void UIBoosterItem::OnStart() {
-    const SceneObject& button = btnBoost->Object();
-    button.Find("Image")->SetActive(!IsLocked());
-    button.Find("ImageLock")->SetActive(IsLocked());
+    imageItem->SetActive(!IsLocked());
+    imageLock->SetActive(IsLocked());
     btnBoost->SetInteractable(!IsLocked());
     RefreshView();
     Messenger::AddListener(MessageEvents::Flow::FlowTransition, this, &UIBoosterItem::OnGameFlowTransition);
@@ -45,7 +46,7 @@ bool UIBoosterItem::IsLocked() const {
 void UIBoosterItem::RefreshView() {
     const int amount = GameDataManager::Instance().GetBoosterItemAmount(boosterType);
     ShowNumber(*textAmount, amount);
-    btnBoost->Object().Find("Button")->SetActive(!IsLocked() && amount > 0);
+    textAmount->Object().Parent()->SetActive(!IsLocked() && amount > 0);
     btnBuy->Object().SetActive(!IsLocked() && amount <= 0);
 }
 

@@ -40,6 +40,7 @@ private:
 
     Ref<Button> btnBoost, btnBuy;
     Ref<Text> textAmount;
+    Ref<SceneObject> imageItem, imageLock;
 };
 
 }  // namespace Korvane::Vardelle

@@ -22,6 +22,7 @@ void UIBuyProps::OnCreate() {
     BindButton(this, "Content/ButtonBuy", &UIBuyProps::OnBuy);
     BindButton(this, "Content/Price/Button", OpenShop);
     btnFree = BindButton(this, "Content/ButtonFree", &UIBuyProps::OnFree);
+    txtCoinCount = Object().Find<Text>("Content/Price/Text");
 }
 
 void UIBuyProps::OnStart() {
@@ -40,7 +41,7 @@ void UIBuyProps::Show(BoosterType type) {
 }
 
 void UIBuyProps::RefreshView() {
-    ShowCoins(Object(), "Content/Price/Text");
+    ShowCoins(*txtCoinCount);
 }
 
 void UIBuyProps::OnBuy() {

@@ -31,6 +31,7 @@ private:
     void OnClose();
 
     Ref<Button> btnFree;
+    Ref<Text> txtCoinCount;
     BoosterType currentBoosterType = BoosterType::None;
 };
 

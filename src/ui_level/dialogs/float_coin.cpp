@@ -13,9 +13,14 @@ constexpr float kCountSeconds = 1.25f;
 
 }  // namespace
 
+void FloatCoin::OnCreate() {
+    textNumber = Object().Find<Text>("TextNumber");
+    Object().SetLocalScale(0);
+}
+
 void FloatCoin::SetNumber(int num) {
     m_Number = num;
-    ShowNumber(*Object().Find<Text>("TextNumber"), num);
+    ShowNumber(*textNumber, num);
 }
 
 void FloatCoin::MoveTo() {
@@ -26,7 +31,7 @@ void FloatCoin::MoveTo() {
 void FloatCoin::NumberTo(int numTo) {
     TweenNumber(this, m_Number, numTo, kCountSeconds, [this](int number) {
         SetNumber(number);
-        Object().Find<ClipPlayer>("TextNumber")->Play("NumberUp");
+        textNumber->Object().Get<ClipPlayer>()->Play("NumberUp");
     });
 }
 

@@ -3,6 +3,10 @@
 #include "engine/anim/ease.h"
 #include "shell/prelude.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 namespace Korvane::Vardelle {
 
 /// The win panel's coin badge: a number that flies out of the gift and can count up.
@@ -20,8 +24,9 @@ public:
     Ease ease = Ease::OutQuad;
 
 private:
-    void OnCreate() override { Object().SetLocalScale(0); }
+    void OnCreate() override;
 
+    Ref<Text> textNumber;
     int m_Number = 0;
 };
 

@@ -44,6 +44,8 @@ std::string_view TitleFor(UIOutOfMove::Cause cause) {
 }  // namespace
 
 void UIOutOfMove::OnCreate() {
+    contentGo = Object().Find("Content");
+    textCoinCount = Object().Find<Text>("Content/ButtonCoin/Text");
     BindButton(this, "Content/ButtonClose", &UIOutOfMove::OnClose);
     BindButton(this, "Content/ButtonBuy", &UIOutOfMove::OnButtonBuyClick);
 }
@@ -53,7 +55,7 @@ void UIOutOfMove::OnStart() {
 }
 
 void UIOutOfMove::RefreshView() {
-    ShowCoins(Object(), "Content/ButtonCoin/Text");
+    ShowCoins(*textCoinCount);
 }
 
 void UIOutOfMove::Show(Cause why) {
@@ -83,11 +85,10 @@ void UIOutOfMove::Show2() {
     SlideIn(Object());
     ShowNumber(*textPirce, price);
     RefreshView();
-    const SceneObject& content = *Object().Find("Content");
-    content.Find<Text>("TextTitle")->SetText(TitleFor(cause));
-    content.Find("ImageContentOutOfMove")->SetActive(!board->timeMode);
-    content.Find("ImageContentOutOfTime")->SetActive(board->timeMode);
-    content.Find("Bombs")->SetActive(outOfMoveTime > 1);
+    contentGo->Find<Text>("TextTitle")->SetText(TitleFor(cause));
+    contentGo->Find("ImageContentOutOfMove")->SetActive(!board->timeMode);
+    contentGo->Find("ImageContentOutOfTime")->SetActive(board->timeMode);
+    contentGo->Find("Bombs")->SetActive(outOfMoveTime > 1);
 }
 
 void UIOutOfMove::OnButtonBuyClick() {
@@ -100,16 +101,15 @@ void UIOutOfMove::OnButtonBuyClick() {
     InitScript::ItemDestroyCountPlusOne(kPurchaseTally);
     player.SetCoinCount(player.CoinCount() - price);
     board->OnBuyFiveMove();
-    board->timeBombTimeOver = false;
     if (board->timeMode) board->SetTimeLeft(board->TimeLeft() + kExtraSeconds);
     GameFlowController::FlowTransition(FlowState::Idle);
-    AndroidSDKManager::Instance().BuyProp("prop_five_move");
+    AndroidSDKManager::Instance().BuyProp(Configure::PROP_FIVE_MOVE);
     After(kCloseDelay, [this] { SlideOut(Object(), [this] { GoOn(); }); });
 }
 
 void UIOutOfMove::GoOn() {
-    // The level may have been lost again while the offer slid away.
-    if (lost) return;
+    // The level may have been won, or lost again, while the offer slid away.
+    if (board->state >= GameState::BonusTime) return;
     board->stopTimer = false;
     if (outOfMoveTime > 1) board->RandomGenerateBeforeItem(kPreLevelBomb, kBombCount);
 }

@@ -37,6 +37,8 @@ private:
     void OnClose();
     void GoOn();
 
+    Ref<SceneObject> contentGo;
+    Ref<Text> textCoinCount;
     /// The offers that this level has seen.
     int outOfMoveTime = 0;
     int price = 0;

@@ -25,6 +25,7 @@ constexpr float kGiftSoundDelay = 0.5f;
 constexpr float kGiftOpening = 0.45f;
 constexpr float kButtonsDelay = 0.15f;
 
+constexpr std::string_view strStarAnim = "StarShowType2";
 constexpr std::array kStarSounds{Configure::sound_star_1, Configure::sound_star_2, Configure::sound_star_3};
 
 constexpr int kFireworkCount = 7;
@@ -67,7 +68,7 @@ Routine UIWin::Celebrate() {
         if (index > 0) co_await WaitSeconds{starShowInterval};
         if (index < earned) {
             slot.star->SetActive(true);
-            slot.star->Get<Animator>()->Play("StarShowType2");
+            slot.star->Get<Animator>()->Play(strStarAnim);
         }
         co_await WaitSeconds{starFlyAnimLength};
         if (index < earned) {
@@ -99,8 +100,8 @@ Routine UIWin::SetOffFireworks() {
         const Ref<SceneObject> firework = Instantiate("Firework", fxFirework, fireworkPositionsRoot);
         firework->SetPosition(LookRandom().Pick(places)->Position());
         firework->SetLocalScale(static_cast<float>(LookRandom().Range(kFireworkScale, kFireworkScale + 2)));
-        const float pause = LookRandom().Range(kShortestFireworkPause, kLongestFireworkPause);
-        co_await WaitSeconds{pause};
+        const float fireworkTime = LookRandom().Range(kShortestFireworkPause, kLongestFireworkPause);
+        co_await WaitSeconds{fireworkTime};
     }
 }
 

@@ -16,6 +16,7 @@ void UIBuyGameBeforeItem::FindComponents() {
     btnFree = DelegateButton("ButtonFree", &UIBuyGameBeforeItem::OnButtonFreeClick);
     DelegateButton("ButtonBuy", &UIBuyGameBeforeItem::OnButtonBuyClick);
     DelegateButton("Price/ButtonStore", &UIBuyGameBeforeItem::OnButtonBuyCoinClick);
+    textPrice = FindGameObject<Text>("Price/Text");
 }
 
 void UIBuyGameBeforeItem::Show(int index) {
@@ -29,7 +30,7 @@ void UIBuyGameBeforeItem::Show(int index) {
 }
 
 void UIBuyGameBeforeItem::RefreshView() {
-    ShowCoins(Object(), "Content/Price/Text");
+    ShowCoins(*textPrice);
 }
 
 void UIBuyGameBeforeItem::OnButtonBuyClick() {

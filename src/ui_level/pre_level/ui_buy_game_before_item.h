@@ -33,6 +33,8 @@ private:
     void OnButtonBuyCoinClick();
 
     Ref<Button> btnFree;
+    /// The player's coins.
+    Ref<Text> textPrice;
     int currentPropIndex = 0;
 };
 

@@ -40,9 +40,11 @@ int DrawVideoItem() {
 }  // namespace
 
 void UILevelInfo::FindComponents() {
+    textLevelNum = FindGameObject<Text>("Text");
     const bool noAD = !AndroidSDKManager::Instance().HasVideo();
     DelegateButton("ButtonPlay", &UILevelInfo::OnPlay)->Object().SetActive(!noAD);
-    DelegateButton("ButtonAD", &UILevelInfo::OnBtnWatchVideoClick)->Object().SetActive(!noAD);
+    btnWatchVideo = DelegateButton("ButtonAD", &UILevelInfo::OnBtnWatchVideoClick);
+    btnWatchVideo->Object().SetActive(!noAD);
     DelegateButton("ButtonPlayNoAD", &UILevelInfo::OnPlay)->Object().SetActive(noAD);
     for (int index = 0; index < std::ssize(slots); ++index) {
         const std::string path = std::string{"SpecialItemContainer/"} + kSlotNames[index];
@@ -56,7 +58,7 @@ void UILevelInfo::Show() {
     const LevelData& loaded = LevelLoader::Instance().Current();
     level = loaded.level;
     Object().SetActive(true);
-    ShowNumber(*FindGameObject<Text>("Text"), level);
+    ShowNumber(*textLevelNum, level);
 
     const Ref<SceneObject> targetItemContainer = FindGameObject("TargetContainer");
     for (const Ref<SceneObject>& row : targetItemContainer->Children()) Destroy(row);
@@ -80,11 +82,12 @@ void UILevelInfo::RefreshView() {
     for (int index = 0; index < std::ssize(slots); ++index) {
         const int stock = BeforeItemWare(index).Stock();
         const bool picked = std::ranges::count(Picks(), index) > 0;
-        const SceneObject& badge = *slots[index]->Object().Find("ImageNumber");
-        ShowNumber(*badge.Find<Text>("Text"), stock);
-        badge.Find("Text")->SetActive(!picked);
-        badge.Find("ImageGou")->SetActive(picked);
-        badge.Find("Image_Plus")->SetActive(!picked && stock <= 0);
+        const SceneObject& slot = slots[index]->Object();
+        Text& count = *slot.Find<Text>("ImageNumber/Text");
+        ShowNumber(count, stock);
+        count.Object().SetActive(!picked);
+        slot.Find("ImageNumber/ImageGou")->SetActive(picked);
+        slot.Find("ImageNumber/Image_Plus")->SetActive(!picked && stock <= 0);
     }
 }
 
@@ -105,7 +108,7 @@ void UILevelInfo::OnPlay() {
 void UILevelInfo::OnBtnWatchVideoClick() {
     if (!MayStart()) return;
     AndroidSDKManager& sdk = AndroidSDKManager::Instance();
-    if (sdk.HasVideo()) sdk.ShowVideo(false, FindGameObject<Button>("ButtonAD"));
+    if (sdk.HasVideo()) sdk.ShowVideo(false, btnWatchVideo);
     Picks().push_back(DrawVideoItem());
     GameDataManager::Instance().tempData.lastPickIsGift = true;
     StartLevel();

@@ -5,6 +5,10 @@
 #include "engine/scene/scene.h"
 #include "shell/panels/base_ui_panel.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 namespace Korvane::Vardelle {
 
 /// The panel through which every level is entered. It shows the level that the loader holds, so load that
@@ -29,6 +33,8 @@ private:
     bool MayStart();
     void StartLevel();
 
+    Ref<Text> textLevelNum;
+    Ref<Button> btnWatchVideo;
     /// By the item's index.
     std::array<Ref<Button>, 3> slots;
     int level = 0;

@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/core/input/booster.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -26,6 +27,8 @@ constexpr float kStepTime = 0.3f;
 constexpr float kCloseTime = 0.55f;
 constexpr float kSwipeTime = 1;
 constexpr float kBlinkTime = 0.75f;
+/// A cascade may hold the taught pieces for this long before the tutorial gives up.
+constexpr float kLongestBlock = 2;
 // In world units: how far over the highest lit cell the card stands, and how far it moves as it fades.
 constexpr float kCardClearance = 5;
 constexpr float kCardTravel = 2;
@@ -44,25 +47,30 @@ Ref<Node> NodeAt(const Board& board, CellCoord cell) {
     return board.GetNode(cell.row, cell.column);
 }
 
-/// The piece in that cell, if a press reaches it.
-Ref<Item> PieceAt(const Board& board, CellCoord cell) {
-    const Ref<Node> node = NodeAt(board, cell);
-    return node && node->item && !node->item->disableSwap ? node->item : nullptr;
+bool CanUseBooster(const Board& board) {
+    const Ref<UIBoosterItem> button = TaughtBooster(board);
+    const Ref<Node> cell = NodeAt(board, board.Level().helpMagicPoint);
+    return button && !button->IsLocked() && cell && Board::TutorialTakesBooster(button->boosterType, *cell);
+}
+
+/// The swap need not make a match: the tutorial is over as soon as it begins.
+bool CanMakeSwap(const Board& board) {
+    const std::vector<CellCoord>& points = board.Level().helpPointsList;
+    if (points.size() < 2) return false;
+    const Ref<Node> first = NodeAt(board, points[0]), second = NodeAt(board, points[1]);
+    if (!first || !second || std::abs(first->i - second->i) + std::abs(first->j - second->j) != 1)
+        return false;
+
+    const auto canDrag = [](const Node& from, const Node& to) {
+        return Board::TutorialTakesDrag(from) && to.item && to.item->Movable() && to.item->CanSwap() &&
+               Board::CanSwap(*from.item, *to.item);
+    };
+    return canDrag(*first, *second) || canDrag(*second, *first);
 }
 
 bool CanBeCompleted(const Board& board) {
-    const LevelData& level = board.Level();
-    if (!level.helpMagic.empty()) {
-        const Ref<UIBoosterItem> button = TaughtBooster(board);
-        return button && !button->IsLocked() && PieceAt(board, level.helpMagicPoint);
-    }
-    if (level.helpPointsList.size() < 2) return false;
-
-    const CellCoord from = level.helpPointsList[0], to = level.helpPointsList[1];
-    const Ref<Item> first = PieceAt(board, from), second = PieceAt(board, to);
-    const bool neighbours = std::abs(from.row - to.row) + std::abs(from.column - to.column) == 1;
-    return neighbours && first && second && first->CanSwap() && second->CanSwap() &&
-           Board::CanSwap(*first, *second);
+    if (board.IsTargetsComplete()) return false;
+    return board.Level().helpMagic.empty() ? CanMakeSwap(board) : CanUseBooster(board);
 }
 
 }  // namespace
@@ -82,6 +90,12 @@ void UINewbieHelp::Show() {
     }
 }
 
+void UINewbieHelp::Update() {
+    if (!board->inNewbieHelp) return;
+    blockedSeconds = CanBeCompleted(*board) ? 0 : blockedSeconds + Time::Delta();
+    if (blockedSeconds > kLongestBlock) board->EndNewbieHelp();
+}
+
 void UINewbieHelp::TeachSwap() {
     const LevelData& level = board->Level();
     Ref<Node> from = NodeAt(*board, level.helpPointsList[1]), to = NodeAt(*board, level.helpPointsList[0]);
@@ -95,8 +109,8 @@ void UINewbieHelp::TeachSwap() {
         highest = std::max(highest, node->Object().Position().y);
         lowest = std::min(lowest, node->Object().Position().y);
     }
-    // Over a lit top row there is no room for the card.
 
+    // Over a lit top row there is no room for the card.
     const bool fitsAbove =
         highest + kCardClearance + kCardReach < RectTransform::Of(Object()).WorldBounds().max.y;
     ShowCard(fitsAbove ? highest + kCardClearance : lowest - kCardClearance);
@@ -128,6 +142,7 @@ void UINewbieHelp::NextHelpStep() {
 }
 
 void UINewbieHelp::Close() {
+    board->boosterUI->inHelp = false;
     HideCard(kShowTime);
     spotlight.PutBack();
     lightHolder->SetActive(false);

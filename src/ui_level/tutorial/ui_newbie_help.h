@@ -16,7 +16,8 @@ class UIBoosterItem;
 /// the booster and then at its cell. The board decides when it starts and when it is done.
 class UINewbieHelp final : public Component {
 public:
-    /// A tutorial that the player could not complete is skipped, and the board is free at once.
+    /// A tutorial that the player could not complete is skipped, and the board is free at once. One
+    /// that the board spoils afterwards closes by itself.
     void Show();
     /// The booster was pressed: the hand goes on to the cell.
     void NextHelpStep();
@@ -34,6 +35,7 @@ public:
     Ref<SceneObject> lightHolder;
 
 private:
+    void Update() override;
     void TeachSwap();
     void TeachBooster(UIBoosterItem& button);
     void Light(Node& node);
@@ -42,6 +44,8 @@ private:
 
     Ref<SceneObject> helpImage;
     Spotlight spotlight;
+    /// For how long the taught action has not been possible.
+    float blockedSeconds = 0;
 };
 
 }  // namespace Korvane::Vardelle

@@ -93,7 +93,6 @@ TEST(Decision, ATimebombGoesOffAndLeavesTheMoves) {
     MatchReds(game);
     ASSERT_TRUE(game.RunUntil([&] { return board.outofmoveUI->Object().IsActive(); }));
     EXPECT_TRUE(GameFlowController::IsGameFail());
-    EXPECT_TRUE(board.timeBombTimeOver);
     EXPECT_EQ(board.MoveLeft(), 19);
     EXPECT_EQ(CountOf(ItemType::Timebomb), 0);
 }

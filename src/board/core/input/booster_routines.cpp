@@ -1,7 +1,5 @@
 // What the three boosters do to the board.
 
-#include <algorithm>
-
 #include "board/board.h"
 #include "board/core/input/booster.h"
 #include "engine/anim/tweens.h"
@@ -14,8 +12,8 @@
 #include "pieces/item.h"
 #include "shell/config/configure.h"
 #include "shell/panels/ui_manager.h"
-#include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
+#include "ui_level/wares.h"
 #include "ui_meta/tasks/item_destroy_data.h"
 
 namespace Korvane::Vardelle {
@@ -53,11 +51,7 @@ void Begin(std::string_view sound) {
 /// Takes the booster from the stock, and lifts the mask once its blow has been seen.
 Routine Finish(Board& board, BoosterType type) {
     board.boosterUI->BoostUsed();
-    GameDataManager& player = GameDataManager::Instance();
-    const int left = std::max(player.GetBoosterItemAmount(type) - 1, 0);
-    if (type == BoosterType::SingleDestroy) player.SetSingleBoosterCount(left);
-    if (type == BoosterType::BombDestroy) player.SetBombBoosterCount(left);
-    if (type == BoosterType::SameDestroy) player.SetSameBoosterCount(left);
+    BoosterWare(type).UseOne();
 
     co_await WaitSeconds{kMaskAfterBlow};
     UIManager::Instance().HidePanel(UIType::RaycastMask, true);

@@ -106,18 +106,24 @@ void Board::EndNewbieHelp() {
     newbieHelpUI->Close();
 }
 
-void Board::OnTutorialPress(Node& node) {
-    Item& item = *node.item;
-    const CellCoord cell = node.Coord();
-    const bool atRest = IsFree(item) && !item.swapping;
-    const bool boosterReady = boosterUI->boosterType != BoosterType::None && newbieHelpUI->clickedMagic;
+bool Board::TutorialTakesDrag(const Node& node) {
+    return node.item && IsFree(*node.item) && node.item->CanSwap();
+}
 
-    if (boosterReady && ((atRest && cell == level->helpMagicPoint) || item.IsFireflyBox())) {
+bool Board::TutorialTakesBooster(BoosterType booster, const Node& node) {
+    if (!node.item || node.item->disableSwap || node.HasUpperSymbol()) return false;
+    const bool atRest = IsFree(*node.item) && !node.item->swapping;
+    return (atRest || node.item->IsFireflyBox()) && TakesBooster(booster, node);
+}
+
+void Board::OnTutorialPress(Node& node) {
+    const CellCoord cell = node.Coord();
+    const bool boosterCell = cell == level->helpMagicPoint || node.item->IsFireflyBox();
+    if (newbieHelpUI->clickedMagic && boosterCell && TutorialTakesBooster(boosterUI->boosterType, node)) {
         EndNewbieHelp();
         StartBooster(node);
-    } else if (atRest && std::ranges::count(level->helpPointsList, cell) > 0 &&
-               !item.GetNextNodeContainer() && item.CanSwap()) {
-        StartDrag(item);
+    } else if (std::ranges::count(level->helpPointsList, cell) > 0 && TutorialTakesDrag(node)) {
+        StartDrag(*node.item);
     }
 }
 

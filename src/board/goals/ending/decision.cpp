@@ -82,7 +82,6 @@ Routine FailByMonsters(Ref<Board> board, std::vector<Ref<Item>> monsters) {
 
 Routine FailByTimebombs(Ref<Board> board, std::vector<Ref<Item>> bombs) {
     for (const Ref<Item>& bomb : bombs) bomb->TimebombBomb();
-    board->timeBombTimeOver = true;
     EnterFail(*board);
     co_await WaitSeconds{kTimebombToOffer};
     board->outofmoveUI->Show(UIOutOfMove::Cause::Timebomb);

@@ -20,10 +20,10 @@
 #include "level/model/level_data.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
-#include "shell/player/game_data_manager.h"
 #include "shell/resources/resource_manager.h"
 #include "ui_level/bars/gift_box.h"
 #include "ui_level/bars/ui_bottom.h"
+#include "ui_level/wares.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -44,29 +44,14 @@ constexpr float kRainbowDegreesPerSecond = 720;
 struct PreLevelItem {
     /// One of the two is drawn.
     std::array<ItemType, 2> specials;
-    int (GameDataManager::*stock)() const;
-    void (GameDataManager::*setStock)(int);
-    std::string_view hostName;
+    /// Not the name under which it is sold.
     std::string_view statisticsName;
 };
 
-using Player = GameDataManager;
 constexpr std::array<PreLevelItem, 3> kPreLevelItems{{
-    {{RowBreakerOf(1), ColumnBreakerOf(1)},
-     &Player::GameBeforeItemColRowBreaker,
-     &Player::SetGameBeforeItemColRowBreaker,
-     Configure::PROP_PRE_COLROW,
-     "gamebeforelineline"},
-    {{BombBreakerOf(1), BombBreakerOf(1)},
-     &Player::GameBeforeItemBombBreaker,
-     &Player::SetGameBeforeItemBombBreaker,
-     Configure::PROP_PRE_BOMB,
-     "gamebeforebombomb"},
-    {{ItemType::CookieRainbow, ItemType::CookieRainbow},
-     &Player::GameBeforeItemRainbow,
-     &Player::SetGameBeforeItemRainbow,
-     Configure::PROP_PRE_SAME,
-     "gamebeforesame"},
+    {{RowBreakerOf(1), ColumnBreakerOf(1)}, "gamebeforelineline"},
+    {{BombBreakerOf(1), BombBreakerOf(1)}, "gamebeforebombomb"},
+    {{ItemType::CookieRainbow, ItemType::CookieRainbow}, "gamebeforesame"},
 }};
 
 /// A gift takes the place of a cookie that is destroyed, so no layer may be there to take the blow.
@@ -145,10 +130,10 @@ void Board::ChangeToBeforeItem(Ref<Item> itemToChange, int typeIndex, bool isGif
     if (!itemToChange) return;
     if (typeIndex >= 0 && typeIndex < std::ssize(kPreLevelItems)) {
         const PreLevelItem& kind = kPreLevelItems[typeIndex];
-        AndroidSDKManager::Instance().Use(kind.hostName);
+        const Ware& ware = BeforeItemWare(typeIndex);
+        AndroidSDKManager::Instance().Use(ware.propName);
         itemToChange->SetNext(PlayRandom().Pick(kind.specials));
-        Player& player = Player::Instance();
-        if (!isGift) (player.*kind.setStock)(std::max((player.*kind.stock)() - 1, 0));
+        if (!isGift) ware.UseOne();
         OzmiraSatisticUtil::TrackMagicUse(kind.statisticsName);
     }
     itemToChange->Destroy(false, true);
