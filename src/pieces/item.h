@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/ordered_map.h"
 #include "level/model/cell_coord.h"
 #include "pieces/item_type.h"
 #include "shell/prelude.h"
@@ -269,6 +270,8 @@ private:
     // Falling
     void StartFall();
     void FallInto(Node& cell);
+    /// It takes each portal once a move: where portals and slides close a loop it would circle for ever.
+    bool HasJustTakenPortal() const;
     /// Says whether the piece is now as good as at its target.
     bool StepFall();
     void OnCellReached();
@@ -282,6 +285,8 @@ private:
     float accelerate = 0;
     /// It is on its way out of a portal's entry, though it already belongs to the exit.
     bool exitTheFromNode = false;
+    /// The entries that it has left by, each with the moves that were left then.
+    OrderedMap<Ref<Node>, int> portalsTaken;
     /// It has reached its last cell and only closes the gap.
     bool inFallEnd = false;
     Ref<Node> lastDropFromNode;

@@ -69,6 +69,12 @@ TEST(Fall, ThroughAPortalLeavesBelowTheEntryAndComesInAboveTheExit) {
     game.Settle();
 }
 
+TEST(Fall, ComesToRestWhereAPortalAndASlideCloseALoop) {
+    TestGame game{TestLevel{.rows = {". Z", "0 ."}, .layers = {{"from", {"1,1 0,0"}}}}};
+    game.Settle();
+    EXPECT_THAT(game.Picture(), ElementsAre(". Z", "0 ."));
+}
+
 TEST(Fall, EndsInAMatchWithWhatItLandsBeside) {
     TestGame game{Rows{"A 0 A",  //
                        "0 1 0"}};

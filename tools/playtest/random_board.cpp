@@ -169,12 +169,11 @@ private:
         level.layers["road"] = {fmt::format("{}", fmt::join(cells, ","))};
     }
 
-    /// Each leads further right, so that no piece can fall in a circle.
     void Portals() {
         for (int count = Between(1, 3); count > 0; --count) {
-            const CellCoord entry{Between(rows - 2, rows - 1), Between(0, columns - 2)};
+            const CellCoord entry{Between(rows - 2, rows - 1), Between(0, columns - 1)};
             for (int exits = OneIn(4) ? 2 : 1; exits > 0; --exits) {
-                const CellCoord exit{Between(1, rows - 1), Between(entry.column + 1, columns - 1)};
+                const CellCoord exit{Between(1, rows - 1), Between(0, columns - 1)};
                 level.layers["from"].lines.push_back(Written(exit) + " " + Written(entry));
             }
         }

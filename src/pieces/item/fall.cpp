@@ -59,6 +59,7 @@ Ref<Node> Item::GetNextNodeContainer() const {
     if (disableFilldown || cell.HasUpperSymbol()) return nullptr;
 
     for (const Ref<Node> exit : PortalExits(GetBoard(), node)) {
+        if (HasJustTakenPortal()) break;
         if (exit && !exit->item && exit->CanStoreItem() && !exit->inBreakerDestroying) return exit;
     }
 
@@ -69,6 +70,11 @@ Ref<Node> Item::GetNextNodeContainer() const {
     const Ref<Node> right = cell.BottomRightNeighbor();
     if (CheckNextNode(cell, right) && CornerIsOpen(cell, cell.rightBar, *right, right->leftBar)) return right;
     return nullptr;
+}
+
+bool Item::HasJustTakenPortal() const {
+    const int* movesLeftThen = portalsTaken.Find(node);
+    return movesLeftThen && *movesLeftThen == GetBoard().MoveLeft();
 }
 
 bool Item::FillDown() {
@@ -104,6 +110,7 @@ void Item::FallInto(Node& cell) {
     const Board& board = GetBoard();
     const auto exits = PortalExits(board, node);
     exitTheFromNode = std::ranges::find(exits, Ref<Node>{cell}) != exits.end();
+    if (exitTheFromNode) portalsTaken[node] = board.MoveLeft();
     const Vec3 belowEntry = node->Object().Position() - Vec3{0, board.nodeSize, 0};
     SetTargetPosition(exitTheFromNode ? belowEntry : cell.Object().Position());
     AttachTo(cell);
