@@ -272,6 +272,9 @@ private:
     void FallInto(Node& cell);
     /// It takes each portal once a move: where portals and slides close a loop it would circle for ever.
     bool HasJustTakenPortal() const;
+    /// Each masks it at the edge of its cell that it crosses, so that it never shows outside the board.
+    void ComeInFromAbove();
+    void LeaveThroughPortal();
     /// Says whether the piece is now as good as at its target.
     bool StepFall();
     void OnCellReached();

@@ -2,6 +2,7 @@
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "support/game/test_game.h"
+#include "engine/render/mask.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -73,6 +74,34 @@ TEST(Fall, ComesToRestWhereAPortalAndASlideCloseALoop) {
     TestGame game{TestLevel{.rows = {". Z", "0 ."}, .layers = {{"from", {"1,1 0,0"}}}}};
     game.Settle();
     EXPECT_THAT(game.Picture(), ElementsAre(". Z", "0 ."));
+}
+
+TEST(Fall, ShowsNothingOfAPieceAboveItsSpawnerOrOutsideAPortal) {
+    TestGame game{TestLevel{.rows = {"0 . .", "1 . .", "A . 2", "A . 3"},
+                            .layers = {{"from", {"1,2 2,0"}}},
+                            .refills = true}};
+    const Board& board = game.GetBoard();
+    const float half = board.nodeSize / 2;
+    for (const int row : {2, 3}) game.ItemAt(row, 2)->Destroy(false, false);
+
+    int framesCut = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.Step();
+        for (const Ref<Item>& item : board.GetListItem()) {
+            if (!item->Movable()) continue;
+            const Vec3 centre = item->Object().Position();
+            const Ref<Mask> mask = item->Object().Get<Mask>();
+            const Rect shown = mask ? mask->area : Mask::kEverywhere;
+            const bool left = centre.x < 0;
+            const float top = game.NodeAt(left ? CellCoord{0, 0} : CellCoord{2, 2}).Object().Position().y;
+            const float bottom = top - board.nodeSize;
+            ASSERT_LE(std::min(centre.y + half, shown.max.y), top + half + 0.001f);
+            ASSERT_GE(std::max(centre.y - half, shown.min.y), bottom - half - 0.001f);
+            framesCut += centre.y > top || centre.y < bottom;
+            if (!item->dropping) { ASSERT_EQ(shown, Mask::kEverywhere); }
+        }
+    }
+    EXPECT_GT(framesCut, 0);
 }
 
 TEST(Fall, EndsInAMatchWithWhatItLandsBeside) {

@@ -29,7 +29,7 @@ public:
 
     SortKey GetSortKey() const;
 
-    /// Adds its triangles. The list comes set to the object's transform and to `material`, with no clip.
+    /// Adds its triangles. The list comes set to the object's transform, `material` and any `Mask`.
     /// With no screen this is never called, so the game must not depend on it, nor change the scene in it.
     virtual void Draw(DrawList& list) = 0;
 

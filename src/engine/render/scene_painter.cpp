@@ -10,6 +10,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/scene/world.h"
+#include "engine/render/mask.h"
 
 namespace engine {
 namespace {
@@ -56,29 +57,32 @@ void ScenePainter::Paint(Screen& screen, const Camera& camera) {
 
 const DrawList& ScenePainter::Collect(const Camera& camera) {
     entries.clear();
-    Gather(PerGame<World>().Roots());
+    Gather(PerGame<World>().Roots(), nullptr);
     std::ranges::stable_sort(entries, {}, &Entry::key);
 
     list.Begin(camera.View(), Display::Size());
-    for (const auto& [key, renderer] : entries) {
+    for (const auto& [key, renderer, mask] : entries) {
         const Material* material = renderer->material.get();
         list.SetState({.transform = renderer->Object().LocalToWorld(),
                        .material = material,
                        .blend = material ? material->blend : Blend::Normal});
-        Guarded(renderer->Object().Name(), [&] { renderer->Draw(list); });
+        if (mask) list.ClipTo(mask->area);
+Guarded(renderer->Object().Name(), [&] { renderer->Draw(list); });
     }
     return list;
 }
 
-void ScenePainter::Gather(const std::vector<SceneObject*>& objects) {
+void ScenePainter::Gather(const std::vector<SceneObject*>& objects, const Mask* outerMask) {
     for (const SceneObject* object : objects) {
         if (!object->IsActive()) continue;
+const Mask* own = object->Get<Mask>().Get();
+const Mask* mask = own && own->IsRunning() ? own : outerMask;
         for (const auto& component : object->Components()) {
             auto* renderer = dynamic_cast<Renderer*>(component.get());
             if (!renderer || !renderer->IsRunning()) continue;
-            entries.push_back({renderer->GetSortKey(), renderer});
+            entries.push_back({renderer->GetSortKey(), renderer, mask});
         }
-        Gather(object->ChildrenView());
+        Gather(object->ChildrenView(), mask);
     }
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class Mask;
 
 /// Turns the scene into a frame. The game has one, which the runtime calls.
 class ScenePainter {
@@ -23,9 +24,10 @@ private:
     struct Entry {
         Renderer::SortKey key;
         Renderer* renderer;
+ const Mask* mask;
     };
 
-    void Gather(const std::vector<SceneObject*>& objects);
+    void Gather(const std::vector<SceneObject*>& objects, const Mask* outerMask);
     void Paint(Screen& screen, const Camera& camera);
 
     std::vector<Entry> entries;

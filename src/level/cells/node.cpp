@@ -34,7 +34,7 @@ void Node::HoldForBlast() {
 
 void Node::Update() {
     if (lastItemDestroyTimer > 0) lastItemDestroyTimer -= Time::Delta();
-    if (lastItemDropOverTimer > 0) lastItemDropOverTimer -= Time::Delta();
+
 
     inBreakerDestroyingResetTimer = inBreakerDestroying ? inBreakerDestroyingResetTimer + Time::Delta() : 0;
     if (inBreakerDestroyingResetTimer >= kLongestBlastHold) inBreakerDestroying = false;

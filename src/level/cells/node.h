@@ -77,9 +77,8 @@ public:
     bool topBar = false;
     bool bottomBar = false;
 
-    /// Seconds for which it still counts as just emptied, and as just landed on.
+    /// Seconds for which it still counts as just emptied.
     float lastItemDestroyTimer = 0;
-    float lastItemDropOverTimer = 0;
     bool inBreakerDestroying = false;
 
     // ---- Falling: node_fill.cpp ----

@@ -7,6 +7,7 @@
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "pieces/tuning/eliminate_move_config.h"
+#include "engine/render/mask.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -15,8 +16,7 @@ namespace {
 constexpr float kLongestFallStep = 0.05f;
 constexpr float kItemArriveDistance = 0.05f;
 constexpr float kSlowestApproach = 0.2f;
-/// For how long after a landing the cell reports it, and the piece refuses a swap.
-constexpr float kCellLandedSeconds = 0.15f;
+/// For how long after a landing the piece refuses a swap.
 constexpr float kNoSwapSeconds = 0.05f;
 
 float FallDelta() {
@@ -90,10 +90,26 @@ bool Item::FillDown() {
 }
 
 void Item::Generating() {
-    const Vec3 home = node->Object().ToWorld(kRestPosition);
-    Object().SetPosition(home + Vec3{0, GetBoard().nodeSize, 0});
-    SetTargetPosition(home);
+    ComeInFromAbove();
     StartFall();
+}
+
+void Item::ComeInFromAbove() {
+    const float cellSize = GetBoard().nodeSize;
+    const Vec3 home = node->Object().ToWorld(kRestPosition);
+    Object().SetPosition(home + Vec3{0, cellSize, 0});
+    SetTargetPosition(home);
+
+    Rect& shown = Object().GetOrAdd<Mask>().area;
+    shown = Mask::kEverywhere;
+    shown.max.y = home.y + cellSize / 2;
+}
+
+void Item::LeaveThroughPortal() {
+    const float cellSize = GetBoard().nodeSize;
+    const Vec3 entry = node->Object().Position();
+    SetTargetPosition(entry - Vec3{0, cellSize, 0});
+    Object().GetOrAdd<Mask>().area.min.y = entry.y - cellSize / 2;
 }
 
 void Item::StartFall() {
@@ -107,12 +123,14 @@ void Item::StartFall() {
 }
 
 void Item::FallInto(Node& cell) {
-    const Board& board = GetBoard();
-    const auto exits = PortalExits(board, node);
+    const auto exits = PortalExits(GetBoard(), node);
     exitTheFromNode = std::ranges::find(exits, Ref<Node>{cell}) != exits.end();
-    if (exitTheFromNode) portalsTaken[node] = board.MoveLeft();
-    const Vec3 belowEntry = node->Object().Position() - Vec3{0, board.nodeSize, 0};
-    SetTargetPosition(exitTheFromNode ? belowEntry : cell.Object().Position());
+    if (exitTheFromNode) {
+        portalsTaken[node] = GetBoard().MoveLeft();
+        LeaveThroughPortal();
+    } else {
+        SetTargetPosition(cell.Object().Position());
+    }
     AttachTo(cell);
 }
 
@@ -143,13 +161,10 @@ bool Item::StepFall() {
 }
 
 void Item::OnCellReached() {
-    const Board& board = GetBoard();
     const Ref<Node> nextCell = GetNextNodeContainer();
     if (std::exchange(exitTheFromNode, false)) {
-        const Vec3 exit = node->Object().ToWorld(kRestPosition);
-        Object().SetPosition(exit + Vec3{0, board.nodeSize, 0});
-        SetTargetPosition(exit);
-        if (nextCell) FallInto(*nextCell);
+        ComeInFromAbove();
+if (nextCell) FallInto(*nextCell);
         return;
     }
 
@@ -161,7 +176,7 @@ void Item::OnCellReached() {
     }
 
     AnimationCrossFade("FallFinished", 0);
-    if (board.multiFromTo) return Land();
+    if (GetBoard().multiFromTo) return Land();
     inFallEnd = true;
 }
 
@@ -175,7 +190,7 @@ void Item::CloseLastGap() {
 void Item::Land() {
     inFallEnd = dropping = false;
     lastDropDownTimer = kNoSwapSeconds;
-    node->lastItemDropOverTimer = kCellLandedSeconds;
+    if (const Ref<Mask> mask = Object().Get<Mask>()) mask->area = Mask::kEverywhere;
     Object().SetLocalPosition(kRestPosition);
 
     Board& board = GetBoard();

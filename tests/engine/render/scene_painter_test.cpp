@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/text_block.h"
 #include "support/engine/test_engine.h"
+#include "engine/render/mask.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,16 @@ TEST_F(Painting, SortsByLayerSortingLayerOrderDepthAndHierarchy) {
     EXPECT_EQ(drawn, "") << "nothing is drawn with no screen";
     PerGame<ScenePainter>().Collect(camera);
     EXPECT_EQ(drawn, "abcdefg");
+}
+
+TEST_F(Painting, AMaskCutsWhatIsBelowItAndNothingElse) {
+    camera.background = kBlack;
+    const auto fill = [](Rect rect) { return [rect](DrawList& list) { list.Add(nullptr, rect, {1, 0, 0, 1}); }; };
+    SceneObject& masked = CreateObject("masked");
+    masked.Add<Mask>().area = {{-10, -10}, {10, 10}};
+    Add(fill({{-50, -50}, {50, 50}})).Object().SetParent(masked);
+    Add(fill({{20, 0}, {30, 5}}));
+    EXPECT_EQ(RedBounds(game.CaptureFrame()), (Rect{{90, 90}, {130, 110}}));
 }
 
 TEST_F(Painting, BlendsAddsAndSurvivesARendererThatThrows) {
