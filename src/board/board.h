@@ -204,7 +204,7 @@ public:
     bool CanGenerateNewItem() const;
     /// Whether a movable piece has a cell to fall into.
     bool HasItemCanFill() const;
-    bool HasItemNeedMove() const;
+    bool HasItemNeedMove() const { return HasItemCanFill(); }
     bool HasItemDropping() const;
     bool HasItemDestroying() const;
     bool HasItemSwapping() const;
@@ -424,6 +424,7 @@ private:
     // The frame
     void RunFrameTimers();
     void MovePieces();
+    void MissionCompleteFailedProcess();
     void TimeModeTimer();
     float timerCollectCollectable = 0;
 
@@ -451,6 +452,7 @@ private:
     // Matching
     void DestroyMatchesProcessUnitTest();
     void SettleSwap();
+    void ResetSwapItems();
     void DestroyFindedMatchesProcess();
     void CountCombo();
     bool NeedProcessSwapResult = false;
@@ -459,10 +461,12 @@ private:
 
     // Hints and the shuffle
     void HintProcess();
+    void PlayHintAnimation();
     Routine CheckHint();
     void NoMatchRegenerateProcess();
     void NoMatchesRegenerateCoroutine();
-    Routine NoMatchesRegenerate(std::function<void()> action);
+    Routine NoMatchesRegenerate();
+    void OnRegenerateBoardAnimComplete();
     float hintProcessTimer = 0;
     Ref<RunningRoutine> hintCall;
     float noMatchRegenerateTimer = 5;

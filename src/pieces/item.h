@@ -225,6 +225,9 @@ public:
     /// The board has sent out a factory's pieces; the basket starts afresh.
     void FactoryProduceComplete();
 
+    /// It is going for good: unlike `destroying`, no layer has taken the blow.
+    bool IsLeaving() const { return leaving; }
+
     BreakerEffect effect = BreakerEffect::None;
     bool destroying = false;
     bool dontDestroyNeighbor = false;
@@ -244,10 +247,6 @@ public:
     /// A blast over the square that reaches `bombRange` cells from its own.
     void BombDestory(int bombRange);
 
-    /// One line of the big cross, outwards from `start`, which may lie off the board.
-    static Routine ColumnDestroyCoroutine(Ref<Board> board, CellCoord start);
-    static Routine RowDestroyCoroutine(Ref<Board> board, CellCoord start);
-
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -263,7 +262,7 @@ private:
     void OnCompleteSwap();
     void SwapBack();
     /// Ends a swap that came to nothing, with both pieces in their own cells.
-    void CancelSwap();
+    void OnCompleteSwapBack();
     /// Whether its cell still points back at it. A piece that is breaking up may have lost it to another.
     bool HoldsItsCell() const;
 
@@ -332,7 +331,6 @@ private:
     void EmptyCell();
     void UpdateSecondBomb();
     void UpdateButterflyValve();
-    /// It is going for good: unlike `destroying`, no layer has taken the blow.
     bool leaving = false;
     float timerSecondBomb = 0;
     float butterflyDestroyTime = 0;

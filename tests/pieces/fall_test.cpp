@@ -1,8 +1,8 @@
 #include "board/board.h"
+#include "engine/render/mask.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "support/game/test_game.h"
-#include "engine/render/mask.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -77,9 +77,8 @@ TEST(Fall, ComesToRestWhereAPortalAndASlideCloseALoop) {
 }
 
 TEST(Fall, ShowsNothingOfAPieceAboveItsSpawnerOrOutsideAPortal) {
-    TestGame game{TestLevel{.rows = {"0 . .", "1 . .", "A . 2", "A . 3"},
-                            .layers = {{"from", {"1,2 2,0"}}},
-                            .refills = true}};
+    TestGame game{TestLevel{
+        .rows = {"0 . .", "1 . .", "A . 2", "A . 3"}, .layers = {{"from", {"1,2 2,0"}}}, .refills = true}};
     const Board& board = game.GetBoard();
     const float half = board.nodeSize / 2;
     for (const int row : {2, 3}) game.ItemAt(row, 2)->Destroy(false, false);
@@ -98,7 +97,9 @@ TEST(Fall, ShowsNothingOfAPieceAboveItsSpawnerOrOutsideAPortal) {
             ASSERT_LE(std::min(centre.y + half, shown.max.y), top + half + 0.001f);
             ASSERT_GE(std::max(centre.y - half, shown.min.y), bottom - half - 0.001f);
             framesCut += centre.y > top || centre.y < bottom;
-            if (!item->dropping) { ASSERT_EQ(shown, Mask::kEverywhere); }
+            if (!item->dropping) {
+                ASSERT_EQ(shown, Mask::kEverywhere);
+            }
         }
     }
     EXPECT_GT(framesCut, 0);

@@ -106,13 +106,6 @@ bool Board::CanGenerateNewItem() const {
 }
 
 bool Board::HasItemCanFill() const {
-    return AnyItem(*this, [](Item& item) {
-        const Ref<Node> next = item.Movable() ? item.GetNextNodeContainer() : nullptr;
-        return next && next->CanStoreItem();
-    });
-}
-
-bool Board::HasItemNeedMove() const {
     return AnyItem(*this, [](Item& item) { return item.Movable() && item.GetNextNodeContainer(); });
 }
 

@@ -73,8 +73,7 @@ Routine SweepThreeLines(Board& board, CellCoord center, Line line, int color) {
     }
     co_await WaitSeconds{board.breakerDestroyBeforeTime};
 
-    const auto sweep = line == Line::Row ? Item::RowDestroyCoroutine : Item::ColumnDestroyCoroutine;
-    for (const CellCoord start : starts) board.StartRoutine(sweep(board, start));
+    for (const CellCoord start : starts) board.StartRoutine(Node::SweepForBigCross(board, line, start));
     AudioManager::Instance().PlaySound(Configure::SoundToolBombLine);
 }
 

@@ -6,11 +6,11 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/mask.h"
 #include "engine/render/ripple.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/scene/world.h"
-#include "engine/render/mask.h"
 
 namespace engine {
 namespace {
@@ -67,7 +67,7 @@ const DrawList& ScenePainter::Collect(const Camera& camera) {
                        .material = material,
                        .blend = material ? material->blend : Blend::Normal});
         if (mask) list.ClipTo(mask->area);
-Guarded(renderer->Object().Name(), [&] { renderer->Draw(list); });
+        Guarded(renderer->Object().Name(), [&] { renderer->Draw(list); });
     }
     return list;
 }
@@ -75,8 +75,8 @@ Guarded(renderer->Object().Name(), [&] { renderer->Draw(list); });
 void ScenePainter::Gather(const std::vector<SceneObject*>& objects, const Mask* outerMask) {
     for (const SceneObject* object : objects) {
         if (!object->IsActive()) continue;
-const Mask* own = object->Get<Mask>().Get();
-const Mask* mask = own && own->IsRunning() ? own : outerMask;
+        const Mask* own = object->Get<Mask>().Get();
+        const Mask* mask = own && own->IsRunning() ? own : outerMask;
         for (const auto& component : object->Components()) {
             auto* renderer = dynamic_cast<Renderer*>(component.get());
             if (!renderer || !renderer->IsRunning()) continue;

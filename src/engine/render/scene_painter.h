@@ -24,7 +24,7 @@ private:
     struct Entry {
         Renderer::SortKey key;
         Renderer* renderer;
- const Mask* mask;
+        const Mask* mask;
     };
 
     void Gather(const std::vector<SceneObject*>& objects, const Mask* outerMask);

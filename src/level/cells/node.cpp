@@ -35,7 +35,6 @@ void Node::HoldForBlast() {
 void Node::Update() {
     if (lastItemDestroyTimer > 0) lastItemDestroyTimer -= Time::Delta();
 
-
     inBreakerDestroyingResetTimer = inBreakerDestroying ? inBreakerDestroyingResetTimer + Time::Delta() : 0;
     if (inBreakerDestroyingResetTimer >= kLongestBlastHold) inBreakerDestroying = false;
 }

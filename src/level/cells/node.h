@@ -14,11 +14,12 @@ class Board;
 class Covering;
 class Footcloth;
 class Item;
-class ItemCreator;
 class Jelly;
 class Lock;
 class Oil;
 class Tile;
+struct ItemCreator;
+enum class Line;
 
 /// Which lines `Node::FindMatches` looks along; `None` is both.
 enum class FindDirection { None, Row, Colum };
@@ -137,9 +138,6 @@ public:
     void FootclothSpread();
     /// Lays carpet here whatever is in the way, and counts it for the carpet target if there is one.
     void LayFootcloth();
-    /// Carries carpet outwards from the first carpeted cell that a line blast meets on either side of
-    /// `start`. `axis` is one step down or one step right.
-    static void FootclothSpreadAlong(const Board& board, CellCoord start, CellCoord axis);
     /// Carpets the diamond around it when (row, column) has carpet.
     void FootclothSpreadByBomb(int row, int column, int range) const;
 
@@ -159,6 +157,8 @@ public:
     /// Sweeps outwards from (row, column), while its own line is held.
     Routine RowDestroyCoroutine(int row, int column);
     Routine ColumnDestroyCoroutine(int column, int row);
+    /// One line of the big cross, outwards from `start`, which may lie off the board.
+    static Routine SweepForBigCross(Board& owner, Line line, CellCoord start);
 
 private:
     void Update() override;

@@ -22,49 +22,84 @@ Routine EndBlast(Board& board, std::vector<Ref<Node>> cells) {
     for (const Ref<Node>& cell : cells) cell->inBreakerDestroying = false;
 }
 
-Routine SweepLine(Node& origin, Line line, CellCoord start) {
-    Board& board = *origin.board;
-    const bool row = line == Line::Row;
-    co_await WaitSeconds{board.breakerDestroyBeforeTime};
+/// The piece that a blast meets in `cell`, which may be off the board. With none there it strikes the jelly.
+Ref<Item> MeetPiece(Ref<Node> cell) {
+    if (!cell) return nullptr;
+    const Ref<Item> piece = cell->item;
+    if (!piece) cell->JellyExplode();
+    // Bonus time sets the specials off itself, one by one, for a coin each.
+    const bool spared = piece && piece->IsBreaker() && cell->board->state == GameState::BonusTime;
+    return spared ? nullptr : piece;
+}
 
-    Node::FootclothSpreadAlong(board, start, row ? CellCoord{0, 1} : CellCoord{1, 0});
-    if (const Ref<Node> centre = board.GetNode(start.row, start.column); centre && centre->item) {
-        const Ref<Item> item = centre->item;
-        item->OnHit();
-        if (item) item->Destroy(false, true);
-    }
+void BlowUp(Item& piece) {
+    const Node& cell = *piece.node;
+    piece.destroyBySpecialItem = true;
+    piece.SetToSecondBomb();
+    piece.Destroy(false, cell.board->state == GameState::BonusTime || cell.oil || piece.movableOil);
+}
 
-    const std::vector<Ref<Node>> held = row ? board.GetRowNodes(origin.i) : board.GetColumnNodes(origin.j);
-    for (const Ref<Node>& cell : held) cell->HoldForBlast();
+/// Unlike other blasts, it does not spare the pieces that a matched group holds.
+void HitByBigCross(Ref<Node> cell) {
+    const Ref<Item> piece = MeetPiece(cell);
+    if (!piece) return;
+    BlowUp(*piece);
+    piece->OnHit();
+}
 
-    for (int distance = 1; distance < std::ssize(held); ++distance) {
-        for (const int offset : {-distance, distance}) {
-            Node::TryDestroyByBreaker(row ? board.GetNode(start.row, start.column + offset)
-                                          : board.GetNode(start.row + offset, start.column));
+/// Carries carpet outwards from the first carpeted cell on either side of `start`.
+void FootclothSpreadAlong(Ref<Node> start, CellCoord axis) {
+    for (const int side : {-1, 1}) {
+        bool carried = false;
+        for (Ref<Node> node = start; node; node = node->Neighbor(axis.row * side, axis.column * side)) {
+            if (carried) node->FootclothSpread();
+            carried |= node->footcloth != nullptr;
         }
+    }
+}
+
+struct Sweep {
+    Line line;
+    CellCoord start;
+    float delay;
+    void (*hit)(Ref<Node> cell) = Node::TryDestroyByBreaker;
+    /// The cells that take no new pieces while it runs.
+    std::vector<Ref<Node>> held{};
+};
+
+/// Strikes the start cell, and then one more cell on either side of it at each step.
+Routine SweepLine(Board& board, Sweep sweep) {
+    co_await WaitSeconds{sweep.delay};
+
+    const CellCoord axis = sweep.line == Line::Row ? CellCoord{0, 1} : CellCoord{1, 0};
+    const auto cellAt = [&](int offset) {
+        return board.GetNode(sweep.start.row + axis.row * offset, sweep.start.column + axis.column * offset);
+    };
+    const Ref<Node> start = cellAt(0);
+    FootclothSpreadAlong(start, axis);
+    if (const Ref<Item> piece = start ? start->item : nullptr) {
+        piece->Destroy(false, true);
+        piece->OnHit();
+    }
+    for (const Ref<Node>& cell : sweep.held) cell->HoldForBlast();
+
+    const int length = sweep.line == Line::Row ? board.ColumnCount : board.RowCount;
+    for (int distance = 1; distance < length; ++distance) {
+        sweep.hit(cellAt(-distance));
+        sweep.hit(cellAt(distance));
         co_await WaitSeconds{board.shotTime};
     }
-    auto ending = EndBlast(board, held);
+    auto ending = EndBlast(board, sweep.held);
     co_await ending;
 }
 
 }  // namespace
 
 void Node::TryDestroyByBreaker(Ref<Node> tempNode) {
-    if (!tempNode) return;
-    const Ref<Item> piece = tempNode->item;
-    if (!piece) return tempNode->JellyExplode();
-
-    // Bonus time sets the specials off itself, one by one, for a coin each.
-    const bool bonusTime = tempNode->board->state == GameState::BonusTime;
-    if (piece->disableDestroy || (bonusTime && piece->IsBreaker())) return;
-
-    piece->destroyBySpecialItem = true;
+    const Ref<Item> piece = MeetPiece(tempNode);
+    if (!piece || piece->disableDestroy) return;
     piece->OnHit();
-    if (!piece) return;
-    const bool hitsNeighbors = bonusTime || tempNode->oil || piece->movableOil;
-    if (!hitsNeighbors && piece->IsBombBreaker()) piece->SetToSecondBomb();
-    piece->Destroy(false, hitsNeighbors);
+    BlowUp(*piece);
 }
 
 void Node::BombDestory(int bombRange) {
@@ -95,11 +130,23 @@ void Node::ColumnDestroy(int column, int row, int color) {
 }
 
 Routine Node::RowDestroyCoroutine(int row, int column) {
-    return SweepLine(*this, Line::Row, {row, column});
+    return SweepLine(*board, {.line = Line::Row,
+                              .start = {row, column},
+                              .delay = board->breakerDestroyBeforeTime,
+                              .held = board->GetRowNodes(i)});
 }
 
 Routine Node::ColumnDestroyCoroutine(int column, int row) {
-    return SweepLine(*this, Line::Column, {row, column});
+    return SweepLine(*board, {.line = Line::Column,
+                              .start = {row, column},
+                              .delay = board->breakerDestroyBeforeTime,
+                              .held = board->GetColumnNodes(j)});
+}
+
+Routine Node::SweepForBigCross(Board& owner, Line line, CellCoord start) {
+    const float delay = line == Line::Row ? EliminateParameters::Instance().breakerDestroyBeforeTime
+                                          : owner.breakerDestroyBeforeTime;
+    return SweepLine(owner, {line, start, delay, HitByBigCross});
 }
 
 }  // namespace Korvane::Vardelle

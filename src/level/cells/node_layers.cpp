@@ -91,17 +91,6 @@ void Node::LayFootcloth() {
     board->targetUI->UpdateTargetAmount();
 }
 
-void Node::FootclothSpreadAlong(const Board& board, CellCoord start, CellCoord axis) {
-    for (const int side : {-1, 1}) {
-        bool carried = false;
-        for (Ref<Node> node = board.GetNode(start.row, start.column); node;
-             node = node->Neighbor(axis.row * side, axis.column * side)) {
-            if (carried) node->FootclothSpread();
-            carried |= node->footcloth != nullptr;
-        }
-    }
-}
-
 void Node::FootclothSpreadByBomb(int row, int column, int range) const {
     const Ref<Node> source = board->GetNode(row, column);
     if (!source || !source->footcloth) return;

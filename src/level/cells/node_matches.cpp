@@ -42,6 +42,14 @@ Items FindMatchesAlong(const Node& node, CellCoord axis) {
     return IsUntouched(*node.item) ? LineThrough(node, axis, IsUntouched) : Items{node.item};
 }
 
+Items FindMatchesRow(const Node& node) {
+    return FindMatchesAlong(node, kAlongRow);
+}
+
+Items FindMatchesColumn(const Node& node) {
+    return FindMatchesAlong(node, kAlongColumn);
+}
+
 void Join(Items& items, const Items& more) {
     for (const Ref<Item>& item : more) {
         if (std::ranges::count(items, item) == 0) items.push_back(item);
@@ -51,8 +59,8 @@ void Join(Items& items, const Items& more) {
 /// The row and the column through `node`, each if it has that many pieces.
 Items LinesOfAtLeast(const Node& node, std::size_t length) {
     Items items;
-    for (const CellCoord axis : {kAlongRow, kAlongColumn}) {
-        if (const Items line = FindMatchesAlong(node, axis); line.size() >= length) Join(items, line);
+    for (const Items& line : {FindMatchesRow(node), FindMatchesColumn(node)}) {
+        if (line.size() >= length) Join(items, line);
     }
     return items;
 }
@@ -66,12 +74,12 @@ Items GetMatchesColRow(const Node& node) {
 }
 
 Items GetMatchesBomb(const Node& node) {
-    for (const auto& [axis, across] :
-         {std::pair{kAlongRow, kAlongColumn}, std::pair{kAlongColumn, kAlongRow}}) {
-        Items line = FindMatchesAlong(node, axis);
+    for (const auto& [along, across] :
+         {std::pair{&FindMatchesRow, &FindMatchesColumn}, std::pair{&FindMatchesColumn, &FindMatchesRow}}) {
+        Items line = along(node);
         if (line.size() < 3) continue;
         for (const Ref<Item>& member : line) {
-            const Items crossing = FindMatchesAlong(*member->node, across);
+            const Items crossing = across(*member->node);
             if (crossing.size() < 3) continue;
             Join(line, crossing);
             return line;

@@ -49,9 +49,9 @@ void Node::DestroyCurrentItemDirect() {
 
 bool Node::SpawnByCellNewData() {
     CellNewData* script = board->Level().screenConfigData.GetCellNewData(Coord());
-    const std::optional<ScriptedSpawn> spawn = script ? script->GetCreator(board->MoveUsed) : std::nullopt;
+    const std::optional<ItemCreator> spawn = script ? script->GetCreator(board->MoveUsed) : std::nullopt;
     if (!spawn) return false;
-    DropIn(InstantiateItem(ItemCreator{spawn->type, spawn->attr}));
+    DropIn(InstantiateItem(*spawn));
     return true;
 }
 

@@ -12,8 +12,9 @@ namespace {
 // Where the frame's pieces stand, from the tile's centre towards the corner that they belong to.
 constexpr float lineBarOffset = 0.32f;
 constexpr float lineBarPosition = 0.655f;
-constexpr Vec2 kOuterCorner{0.365f, 0.365f};
-constexpr Vec2 kInnerCorner{0.33f, 0.95f};
+constexpr float outBarPosition = 0.365f;
+constexpr float innerPosOffset = 0.33f;
+constexpr float innerPosition = 0.95f;
 
 /// One quarter of a tile, and the frame's pieces that can stand at it.
 struct Quarter {
@@ -33,6 +34,10 @@ bool TileNode(Ref<Node> check) {
     return check && check->CanStoreItem();
 }
 
+void InstantiateBoardBar(SceneObject& tile, std::string_view barName, Vec2 barOffset) {
+    Instantiate(std::string{Configure::TileBar}.append(barName), tile)->SetLocalPosition({barOffset, 0});
+}
+
 }  // namespace
 
 void Tile::SetBoard() const {
@@ -40,8 +45,7 @@ void Tile::SetBoard() const {
 
     for (const Quarter& quarter : kQuarters) {
         const auto place = [&](std::string_view barName, Vec2 offset) {
-            Instantiate(std::string{Configure::TileBar}.append(barName), Object())
-                ->SetLocalPosition({offset * Vec2{quarter.toward}, 0});
+            InstantiateBoardBar(Object(), barName, offset * Vec2{quarter.toward});
         };
         const bool vertical = TileNode(node->Neighbor(-quarter.toward.y, 0));
         const bool beside = TileNode(node->Neighbor(0, quarter.toward.x));
@@ -51,11 +55,11 @@ void Tile::SetBoard() const {
         if (vertical) {
             if (!beside && !diagonal) place(quarter.upright, {lineBarPosition, lineBarOffset});
         } else if (diagonal) {
-            place(quarter.inner, kInnerCorner);
+            place(quarter.inner, {innerPosOffset, innerPosition});
         } else if (beside) {
             place(quarter.level, {lineBarOffset, lineBarPosition});
         } else {
-            place(quarter.outer, kOuterCorner);
+            place(quarter.outer, Vec2{outBarPosition});
         }
     }
 }

@@ -27,6 +27,4 @@ struct BaseItemData {
     int hp = 1;
 };
 
-using MiddleItemData = BaseItemData;
-
 }  // namespace Korvane::Vardelle

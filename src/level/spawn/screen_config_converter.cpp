@@ -17,13 +17,13 @@ constexpr std::pair<std::string_view, ItemCreatorType> kSpecialTokens[] = {
 };
 
 /// "8", the colour's digit, then the counter.
-ScriptedSpawn ParseTimebomb(std::string_view token) {
+ItemCreator ParseTimebomb(std::string_view token) {
     return {ItemCreatorType::Timebomb,
             {.color = RequireRange("timebomb colour", ParseDigit(token[1]), 0, kColorCount - 1),
              .timer = RequireRange("timebomb counter", ParseInt(token.substr(2)), 1, kMaxTimebombCounter)}};
 }
 
-std::optional<ScriptedSpawn> SpawnOfKind(ItemType kind) {
+std::optional<ItemCreator> SpawnOfKind(ItemType kind) {
     if (IsCookie(kind)) return {{ItemCreatorType::NormalCookie, {.color = ColorOf(kind)}}};
     if (IsCat(kind)) return {{ItemCreatorType::Cat, {.color = NumberInFamily(ItemType::Cat1, kind)}}};
     if (IsCoconut(kind)) {
@@ -37,11 +37,11 @@ std::optional<ScriptedSpawn> SpawnOfKind(ItemType kind) {
 
 ScreenConfigConverter::ScreenConfigConverter(engine::Random& random) {
     for (const auto& [token, type] : kSpecialTokens) {
-        specials.emplace(token, ScriptedSpawn{type, {.color = random.Range(1, kColorCount + 1)}});
+        specials.emplace(token, ItemCreator{type, {.color = random.Range(1, kColorCount + 1)}});
     }
 }
 
-std::optional<ScriptedSpawn> ScreenConfigConverter::Convert(std::string_view token) const {
+std::optional<ItemCreator> ScreenConfigConverter::Convert(std::string_view token) const {
     if (token.size() == 1) return SpawnOfKind(ParsePieceCode(token).value_or(ItemType::None));
     if (token.size() > 2 && token.starts_with('8')) return ParseTimebomb(token);
     if (const auto found = specials.find(token); found != specials.end()) return found->second;

@@ -20,10 +20,10 @@ public:
 
     /// The piece that a token names; nothing for "NULL" and any unknown token. Throws FormatError for a
     /// malformed timebomb.
-    std::optional<ScriptedSpawn> Convert(std::string_view token) const;
+    std::optional<ItemCreator> Convert(std::string_view token) const;
 
 private:
-    std::map<std::string_view, ScriptedSpawn> specials;
+    std::map<std::string_view, ItemCreator> specials;
 };
 
 }  // namespace Korvane::Vardelle

@@ -2,10 +2,10 @@
 
 namespace Korvane::Vardelle {
 
-std::optional<ScriptedSpawn> CellNewData::GetCreator(int curMoveNum) {
+std::optional<ItemCreator> CellNewData::GetCreator(int curMoveNum) {
     for (auto& [startupMove, queue] : newDatas) {
         if (startupMove > curMoveNum || queue.empty()) continue;
-        const ScriptedSpawn spawn = queue.front();
+        const ItemCreator spawn = queue.front();
         queue.pop_front();
         return spawn;
     }

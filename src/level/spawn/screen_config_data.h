@@ -6,25 +6,17 @@
 #include <vector>
 
 #include "level/model/cell_coord.h"
-#include "pieces/item_creator_type.h"
+#include "pieces/builders/item_creator.h"
 
 namespace Korvane::Vardelle {
-
-/// One piece of a spawn script, as the arguments of `ItemCreatorFactory::Create`.
-struct ScriptedSpawn {
-    ItemCreatorType type;
-    ItemCreatorAttr attr{};
-
-    bool operator==(const ScriptedSpawn&) const = default;
-};
 
 /// The pieces that a level scripts for one spawner cell.
 struct CellNewData {
     /// The queues, by the number of moves that must have been used before each starts.
-    std::map<int, std::deque<ScriptedSpawn>> newDatas;
+    std::map<int, std::deque<ItemCreator>> newDatas;
 
     /// Takes the next piece off the earliest queue that is due; nothing when all of those are empty.
-    std::optional<ScriptedSpawn> GetCreator(int curMoveNum);
+    std::optional<ItemCreator> GetCreator(int curMoveNum);
 };
 
 /// A rectangle over the board that opens once enough pieces of one colour were destroyed.

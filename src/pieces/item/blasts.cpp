@@ -2,7 +2,6 @@
 #include "fx/audio/audio_manager.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
-#include "pieces/tuning/eliminate_parameters.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -25,43 +24,6 @@ void BigColumDestroy(Node& cell, int color) {
 
 void BigRowDestroy(Node& cell, int color) {
     for (const int offset : {-1, 0, 1}) cell.RowDestroy(cell.i + offset, cell.j, color);
-}
-
-/// Unlike a cell's own blast, the big cross does not spare the pieces that a matched group holds.
-void HitByBigCross(const Board& board, Ref<Node> cell) {
-    if (!cell) return;
-    const Ref<Item> piece = cell->item;
-    if (!piece) return cell->JellyExplode();
-
-    const bool bonusTime = board.state == GameState::BonusTime;
-    if (bonusTime && piece->IsBreaker()) return;
-    piece->destroyBySpecialItem = true;
-    piece->SetToSecondBomb();
-    piece->Destroy(false, bonusTime || cell->oil || piece->movableOil);
-    piece->OnHit();
-}
-
-/// Sweeps outwards from `start`, both ways along `axis`, which is one step down or one step right.
-Routine SweepLine(Ref<Board> board, CellCoord start, CellCoord axis, float delay) {
-    co_await WaitSeconds{delay};
-    const bool vertical = axis.row != 0;
-    Node::FootclothSpreadAlong(*board, start, axis);
-    if (const Ref<Node> cell = board->GetNode(start.row, start.column); cell && cell->item) {
-        const Ref<Item> piece = cell->item;
-        piece->Destroy(false, true);
-        piece->OnHit();
-    }
-
-    const int length = vertical ? board->RowCount : board->ColumnCount;
-    for (int offset = 1; offset < length; ++offset) {
-        for (int step = -offset; step <= offset; step += 2 * offset) {
-            HitByBigCross(*board,
-                          board->GetNode(start.row + axis.row * step, start.column + axis.column * step));
-        }
-        co_await WaitSeconds{board->shotTime};
-    }
-    co_await WaitSeconds{board->bombDestroyAfterTime};
-    board->inButterflyCombineDestroy = false;
 }
 
 }  // namespace
@@ -94,14 +56,6 @@ void Item::RowDestroyInSelfPosition(int blastColor) {
 
 void Item::BombDestory(int bombRange) {
     node->BombDestory(bombRange);
-}
-
-Routine Item::ColumnDestroyCoroutine(Ref<Board> board, CellCoord start) {
-    return SweepLine(board, start, {.row = 1}, board->breakerDestroyBeforeTime);
-}
-
-Routine Item::RowDestroyCoroutine(Ref<Board> board, CellCoord start) {
-    return SweepLine(board, start, {.column = 1}, EliminateParameters::Instance().breakerDestroyBeforeTime);
 }
 
 }  // namespace Korvane::Vardelle

@@ -4,17 +4,17 @@
 
 #include "board/board.h"
 #include "engine/core/time.h"
+#include "engine/render/mask.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "pieces/tuning/eliminate_move_config.h"
-#include "engine/render/mask.h"
 
 namespace Korvane::Vardelle {
 namespace {
 
 /// A slow frame slows the fall down rather than skip a cell.
 constexpr float kLongestFallStep = 0.05f;
-constexpr float kItemArriveDistance = 0.05f;
+constexpr float itemArriveDistance = 0.05f;
 constexpr float kSlowestApproach = 0.2f;
 /// For how long after a landing the piece refuses a swap.
 constexpr float kNoSwapSeconds = 0.05f;
@@ -157,14 +157,14 @@ bool Item::StepFall() {
 
     const float gap = glm::distance(Object().Position(), targetPosition);
     const bool arrived = !AdvanceShortOfTarget(delta * speed + 0.5f * accelerate * delta * delta);
-    return arrived || gap <= kItemArriveDistance;
+    return arrived || gap <= itemArriveDistance;
 }
 
 void Item::OnCellReached() {
     const Ref<Node> nextCell = GetNextNodeContainer();
     if (std::exchange(exitTheFromNode, false)) {
         ComeInFromAbove();
-if (nextCell) FallInto(*nextCell);
+        if (nextCell) FallInto(*nextCell);
         return;
     }
 

@@ -7,15 +7,28 @@
 namespace Korvane::Vardelle::PairRules {
 namespace {
 
+bool IsRainbow(ItemType type) {
+    return type == ItemType::CookieRainbow;
+}
+
+bool IsOrdinary(ItemType type) {
+    return !IsBreaker(type);
+}
+
+bool SetsRainbowOff(ItemType type) {
+    return IsCookie(type) || IsCoconut(type) || IsEgg(type) || type == ItemType::Timebomb;
+}
+
 void RainbowDestroy(Item& rainbow, Item& other) {
-    Board& board = rainbow.GetBoard();
-    if (other.IsCookieRainbow()) {
-        board.TwoRainbowDestroy(rainbow, other);
-    } else if (other.IsBreaker()) {
-        board.RainbowWithBreaker(rainbow, other);
-    } else if (other.IsCookie() || other.IsCoconut() || other.IsEgg() || other.IsTimebomb()) {
-        board.RainbowDestroy(rainbow, other);
-    }
+    rainbow.GetBoard().RainbowDestroy(rainbow, other);
+}
+
+void RainbowAndBreakerDestroy(Item& rainbow, Item& breaker) {
+    rainbow.GetBoard().RainbowWithBreaker(rainbow, breaker);
+}
+
+void TwoRainbowDestroy(Item& dragged, Item& partner) {
+    dragged.GetBoard().TwoRainbowDestroy(dragged, partner);
 }
 
 void ColRomBreakerDestroy(Item& breaker, Item& other) {
@@ -24,17 +37,13 @@ void ColRomBreakerDestroy(Item& breaker, Item& other) {
     breaker.Destroy(false, false);
 }
 
-void BombBreakerDestroy(Item& bomb) {
-    bomb.SetToSecondBomb();
-    bomb.Destroy(false, false);
+void ButterflyBreakerDestroy(Item& butterfly, Item& /*other*/) {
+    butterfly.Destroy(false, true);
 }
 
-/// A special that was swapped with an ordinary piece goes off by itself.
-void SetOffAlone(Item& special, Item& other) {
-    if (special.IsColOrRowBreaker() && other.Movable()) return ColRomBreakerDestroy(special, other);
-    if (!other.IsCookie() && !other.Movable()) return;
-    if (special.IsBombBreaker()) return BombBreakerDestroy(special);
-    if (special.IsButterfly()) special.Destroy(false, true);
+void BombBreakerDestroy(Item& bomb, Item& /*other*/) {
+    bomb.SetToSecondBomb();
+    bomb.Destroy(false, false);
 }
 
 /// The cross takes the partner in its sweep.
@@ -45,10 +54,9 @@ void TwoColRowCombineDestroy(Item& dragged, Item& partner) {
 }
 
 void TwoBombCombineDestroy(Item& dragged, Item& partner) {
-    for (Item* bomb : {&dragged, &partner}) {
-        bomb->effect = BreakerEffect::BigBomb;
-        BombBreakerDestroy(*bomb);
-    }
+    dragged.effect = partner.effect = BreakerEffect::BigBomb;
+    BombBreakerDestroy(dragged, partner);
+    BombBreakerDestroy(partner, dragged);
 }
 
 void BombAndColRowBreakerCombineDestroy(Item& dragged, Item& partner) {
@@ -60,19 +68,53 @@ void BombAndColRowBreakerCombineDestroy(Item& dragged, Item& partner) {
     }
 }
 
-BreakerEffect EffectOfCarrying(const Item& cargo) {
-    if (cargo.IsButterfly()) return BreakerEffect::TwoButterfly;
-    if (cargo.IsBombBreaker()) return BreakerEffect::ButterflyAndBomb;
-    return IsColumnBreaker(cargo.type) ? BreakerEffect::ButterflyAndCol : BreakerEffect::ButterflyAndRow;
-}
-
 /// The butterfly flies off with the other special's power, which leaves that one a plain cookie.
-void ButterflyAndBreakerDestroy(Item& butterfly, Item& cargo) {
-    butterfly.effect = EffectOfCarrying(cargo);
+template <BreakerEffect kEffect>
+void ButterflyCarries(Item& butterfly, Item& cargo) {
+    butterfly.effect = kEffect;
     cargo.ChangeToNormalCookie();
     cargo.isSecondBomb = false;
     cargo.Destroy(false, true);
     butterfly.Destroy(false, true);
+}
+
+constexpr auto TwoButterflyDestroy = ButterflyCarries<BreakerEffect::TwoButterfly>;
+constexpr auto ButterflyAndBombDestroy = ButterflyCarries<BreakerEffect::ButterflyAndBomb>;
+constexpr auto ButterflyAndColDestroy = ButterflyCarries<BreakerEffect::ButterflyAndCol>;
+constexpr auto ButterflyAndRowDestroy = ButterflyCarries<BreakerEffect::ButterflyAndRow>;
+
+struct Rule {
+    bool (*isFirst)(ItemType);
+    bool (*isSecond)(ItemType);
+    void (*apply)(Item& first, Item& second);
+};
+
+constexpr Rule kRules[] = {
+    {IsRainbow, SetsRainbowOff, RainbowDestroy},
+    {IsRainbow, IsRainbow, TwoRainbowDestroy},
+    {IsRainbow, IsBreaker, RainbowAndBreakerDestroy},
+    {IsColOrRowBreaker, IsOrdinary, ColRomBreakerDestroy},
+    {IsButterfly, IsOrdinary, ButterflyBreakerDestroy},
+    {IsBombBreaker, IsOrdinary, BombBreakerDestroy},
+    {IsColOrRowBreaker, IsColOrRowBreaker, TwoColRowCombineDestroy},
+    {IsBombBreaker, IsBombBreaker, TwoBombCombineDestroy},
+    // Listed both ways, so that the dragged piece always comes first.
+    {IsBombBreaker, IsColOrRowBreaker, BombAndColRowBreakerCombineDestroy},
+    {IsColOrRowBreaker, IsBombBreaker, BombAndColRowBreakerCombineDestroy},
+    {IsButterfly, IsButterfly, TwoButterflyDestroy},
+    {IsButterfly, IsBombBreaker, ButterflyAndBombDestroy},
+    {IsButterfly, IsColumnBreaker, ButterflyAndColDestroy},
+    {IsButterfly, IsRomBreaker, ButterflyAndRowDestroy},
+};
+
+/// Applies the first rule that fits the two in this order, and says whether there was one.
+bool ApplyRule(Item& first, Item& second) {
+    for (const Rule& rule : kRules) {
+        if (!rule.isFirst(first.type) || !rule.isSecond(second.type)) continue;
+        rule.apply(first, second);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -83,20 +125,7 @@ void FootclothSpreadBySwitch(Node& a, Node& b) {
 }
 
 void SetOff(Item& dragged, Item& partner) {
-    if (dragged.IsCookieRainbow()) return RainbowDestroy(dragged, partner);
-    if (partner.IsCookieRainbow()) return RainbowDestroy(partner, dragged);
-    if (!partner.IsBreaker()) return SetOffAlone(dragged, partner);
-    if (!dragged.IsBreaker()) return SetOffAlone(partner, dragged);
-    if (dragged.IsButterfly()) return ButterflyAndBreakerDestroy(dragged, partner);
-    if (partner.IsButterfly()) return ButterflyAndBreakerDestroy(partner, dragged);
-
-    if (dragged.IsBombBreaker() != partner.IsBombBreaker()) {
-        BombAndColRowBreakerCombineDestroy(dragged, partner);
-    } else if (dragged.IsBombBreaker()) {
-        TwoBombCombineDestroy(dragged, partner);
-    } else {
-        TwoColRowCombineDestroy(dragged, partner);
-    }
+    if (!ApplyRule(dragged, partner)) ApplyRule(partner, dragged);
 }
 
 }  // namespace Korvane::Vardelle::PairRules

@@ -111,8 +111,8 @@ void Item::SwapDirection(Vec3 delta) {
     // Much can happen between the press and the end of a slow drag, so this piece is asked again too.
     Board& board = GetBoard();
     const Ref<Node> neighborNode = NeighborTowards(*node, delta);
-    const bool ready = board.state == GameState::WaitUserSwap && Movable() && CanSwap() &&
-                       HoldsMovablePiece(neighborNode) && neighborNode->item->CanSwap();
+    const bool ready = board.state == GameState::WaitUserSwap && board.MoveLeft() > 0 && Movable() &&
+                       CanSwap() && HoldsMovablePiece(neighborNode) && neighborNode->item->CanSwap();
     if (!ready) return Reset();
 
     Item& partner = *neighborNode->item;
@@ -142,7 +142,7 @@ void Item::Swap(Item& partner) {
 
 void Item::OnCompleteSwap() {
     // A blast may have broken one of the two up on the way.
-    if (!HoldsItsCell() || !swapItem || !swapItem->HoldsItsCell()) return CancelSwap();
+    if (!HoldsItsCell() || !swapItem || !swapItem->HoldsItsCell()) return OnCompleteSwapBack();
 
     SwapItem();
     Board& board = GetBoard();
@@ -181,10 +181,10 @@ void Item::SwapBack() {
     Log::Info("SwapItemBack()");
     SwapItem();
     SlideTo(*swapItem, *swapItem->node, kSwapBackSeconds, Ease::InOutSine);
-    SlideTo(*this, *node, kSwapBackSeconds, Ease::InOutSine).OnComplete(this, &Item::CancelSwap);
+    SlideTo(*this, *node, kSwapBackSeconds, Ease::InOutSine).OnComplete(this, &Item::OnCompleteSwapBack);
 }
 
-void Item::CancelSwap() {
+void Item::OnCompleteSwapBack() {
     Object().SetLocalPosition(kRestPosition);
     if (swapItem) swapItem->Object().SetLocalPosition(kRestPosition);
     Reset();

@@ -3,11 +3,11 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mask.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/text_block.h"
 #include "support/engine/test_engine.h"
-#include "engine/render/mask.h"
 
 namespace engine {
 namespace {
@@ -80,7 +80,9 @@ TEST_F(Painting, SortsByLayerSortingLayerOrderDepthAndHierarchy) {
 
 TEST_F(Painting, AMaskCutsWhatIsBelowItAndNothingElse) {
     camera.background = kBlack;
-    const auto fill = [](Rect rect) { return [rect](DrawList& list) { list.Add(nullptr, rect, {1, 0, 0, 1}); }; };
+    const auto fill = [](Rect rect) {
+        return [rect](DrawList& list) { list.Add(nullptr, rect, {1, 0, 0, 1}); };
+    };
     SceneObject& masked = CreateObject("masked");
     masked.Add<Mask>().area = {{-10, -10}, {10, 10}};
     Add(fill({{-50, -50}, {50, 50}})).Object().SetParent(masked);

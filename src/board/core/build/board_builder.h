@@ -11,6 +11,8 @@ namespace BoardBuilder {
 // ground_layers.cpp: what lies under the pieces.
 void GenerateNodeLayer(Board& board);
 void GenerateTileLayer(Board& board);
+/// The frame around the tiles.
+void GenerateTileBoard(Board& board);
 void GenerateBar(Board& board);
 void GenerateJellyLayer(Board& board);
 void GenerateFootclothLayer(Board& board);
@@ -25,7 +27,8 @@ void InitFromToData(Board& board);
 void GenerateItemLayer(Board& board);
 void GenerateOilLayer(Board& board);
 void GenerateLockLayer(Board& board);
-void InitBlocks(Board& board);
+void InitCakeBlock(Board& board);
+void InitFiveLayerBombBlock(Board& board);
 void GenerateCoveringLayer(Board& board);
 /// Breaks up ready-made lines by recolouring pieces whose colour the level left to chance.
 void GenerateNoMatches(Board& board);

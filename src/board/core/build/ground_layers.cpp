@@ -70,6 +70,9 @@ void GenerateTileLayer(Board& board) {
         node->tile->node = node;
         node->tile->IsSpawner = std::ranges::count(level.spawnerTileData, index) > 0;
     }
+}
+
+void GenerateTileBoard(Board& board) {
     for (const Ref<Node>& node : board.nodes) node->tile->SetBoard();
 }
 

@@ -38,6 +38,7 @@ void GenerateBoard(Board& board) {
     using namespace BoardBuilder;
     GenerateNodeLayer(board);
     GenerateTileLayer(board);
+    GenerateTileBoard(board);
     GenerateBar(board);
     GenerateJellyLayer(board);
     GenerateFootclothLayer(board);
@@ -46,12 +47,16 @@ void GenerateBoard(Board& board) {
     GenerateItemLayer(board);
     GenerateOilLayer(board);
     GenerateLockLayer(board);
-    InitBlocks(board);
+    InitCakeBlock(board);
     GenerateCoveringLayer(board);
+    InitFiveLayerBombBlock(board);
     GenerateMapExitSprite(board);
-    InitFromToData(board);
-    GenerateNoMatches(board);
-    GenerateMovableOil(board);
+}
+
+void InitProperties(Board& board) {
+    BoardBuilder::InitFromToData(board);
+    board.targetScore = board.Level().TargetScore;
+    board.itemDestroyData = std::make_shared<ItemDestroyData>();
 }
 
 /// A tutorial shows only on the player's newest level, and only when its card exists.
@@ -71,11 +76,12 @@ void Board::OnEnterReadying() {
     SetMoveLeft(level->moves);
     SetTimeLeft(level->timeTotal);
     MagicChargeNeed = level->magicChargePoint;
-    targetScore = level->TargetScore;
-    itemDestroyData = std::make_shared<ItemDestroyData>();
 
     SpriteSpineManager::Instance().InitializePool();
     GenerateBoard(*this);
+    InitProperties(*this);
+    BoardBuilder::GenerateNoMatches(*this);
+    BoardBuilder::GenerateMovableOil(*this);
     targetUI->Init();
     eliminate = CreateObject("eliminate").Add<EliminateManager>();
 

@@ -118,8 +118,11 @@ void GenerateLockLayer(Board& board) {
     }
 }
 
-void InitBlocks(Board& board) {
+void InitCakeBlock(Board& board) {
     for (const BlockSymbolData& block : board.Level().CakeBlocks) LinkBlock(board, block);
+}
+
+void InitFiveLayerBombBlock(Board& board) {
     for (const BlockSymbolData& block : board.Level().FiveLayerBombs) LinkBlock(board, block);
 }
 

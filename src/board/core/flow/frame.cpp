@@ -58,7 +58,7 @@ void Board::OnUpdateIdle() {
         timerCollectCollectable = 0;
     }
 
-    if (state == GameState::WaitUserSwap && IsCalm()) MissionResultCheck();
+    MissionCompleteFailedProcess();
     HintProcess();
     NoMatchRegenerateProcess();
 }
@@ -83,6 +83,10 @@ void Board::MovePieces() {
     DestroyFindedMatchesProcess();
     GenerateNewItem();
     Fill();
+}
+
+void Board::MissionCompleteFailedProcess() {
+    if (state == GameState::WaitUserSwap && IsCalm()) MissionResultCheck();
 }
 
 bool Board::IsCalm() const {

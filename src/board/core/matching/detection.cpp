@@ -37,7 +37,7 @@ Items ItemsOf(const Board& board, const MatchUtil::MatchResult& shape) {
     return items;
 }
 
-void SetReserved(const MatchedItmes& group, bool reserved) {
+void MarkDisableProperties(const MatchedItmes& group, bool reserved) {
     for (const Ref<Item>& item : group.items) {
         if (!item || (reserved && item->destroying)) continue;
         item->disableFilldown = item->disableMatch = item->disableSwap = item->disableDestroy = reserved;
@@ -50,24 +50,24 @@ bool ReplaceWeakerGroups(std::vector<MatchedItmes>& queue, const MatchedItmes& g
                const auto inWaiting = [&waiting](Ref<Item> item) { return Holds(waiting.items, item); };
                const bool replaced = waiting.matchedType < group.matchedType && !waiting.isMatchedBySwap &&
                                      std::ranges::any_of(group.items, inWaiting);
-               if (replaced) SetReserved(waiting, false);
+               if (replaced) MarkDisableProperties(waiting, false);
                return replaced;
            });
 }
 
-void Enqueue(std::vector<MatchedItmes>& queue, MatchedItmes group) {
+void AddToDestroyQueue(std::vector<MatchedItmes>& queue, MatchedItmes group) {
     const bool alreadyQueued =
         std::ranges::any_of(group.items, [](Ref<Item> item) { return item->disableMatch; });
     if (alreadyQueued && !group.isMatchedBySwap && !ReplaceWeakerGroups(queue, group)) return;
 
-    SetReserved(group, true);
+    MarkDisableProperties(group, true);
     queue.push_back(std::move(group));
 }
 
 /// Two specials of which neither can match or fire yet: an armed bomb with a rainbow or with another.
 bool IsHeldPair(Ref<Item> a, Ref<Item> b) {
     const auto held = [](Ref<Item> item) { return item && item->IsBreaker() && !item->Matchable(); };
-    return held(a) && held(b) && !(a->IsCookieRainbow() && b->IsCookieRainbow());
+    return held(a) && held(b) && !(a->IsRainbowBreaker() && b->IsRainbowBreaker());
 }
 
 /// Whether the swap sets off a special, and so counts as a move without a match.
@@ -108,20 +108,20 @@ void Board::DestroyMatchesProcessUnitTest() {
     for (const MatchUtil::MatchResult& shape : MatchUtil::GetMatchResult(ColorsOf(*this))) {
         Items items = ItemsOf(*this, shape);
         const bool bySwap = Holds(items, swapItem1) || Holds(items, swapItem2);
-        Enqueue(matchedItmes,
-                {static_cast<MatchedType>(shape.matchType), std::move(items), Time::Now(), bySwap});
+        AddToDestroyQueue(matchedItmes,
+                          {static_cast<MatchedType>(shape.matchType), std::move(items), Time::Now(), bySwap});
     }
     if (std::exchange(NeedProcessSwapResult, false)) SettleSwap();
+}
+
+void Board::ResetSwapItems() {
+    if (swapItem1) swapItem1->Reset();
+    if (swapItem2) swapItem2->Reset();
 }
 
 void Board::SettleSwap() {
     const Ref<Item> first = swapItem1;
     const Ref<Item> second = swapItem2;
-    const auto resetBoth = [&] {
-        if (first) first->Reset();
-        if (second) second->Reset();
-    };
-
     const bool specialPair = IsSpecialPair(first, second);
     const bool matched = (first && first->disableMatch) || (second && second->disableMatch);
     if (specialPair || matched) SpendMove(*this);
@@ -130,9 +130,9 @@ void Board::SettleSwap() {
         Item& mover = first->swapItem ? *first : *second;
         const bool stands = !specialPair && (matched || first->IsBreaker() || second->IsBreaker());
         mover.SwapActionDelayProcess(specialPair, stands);
-        if (stands) resetBoth();
+        if (stands) ResetSwapItems();
     } else {
-        resetBoth();
+        ResetSwapItems();
     }
     swapItem1 = swapItem2 = nullptr;
 }

@@ -30,13 +30,21 @@ void Board::HintProcess() {
     if (hintProcessTimer > 0 || inRainbowDestroy || moveLeft < 1) return;
 
     ResetHintProcessTimer();
-    hintItems = MoveSearch::FindHintItems(*this);
+    std::vector<Ref<Item>> found = MoveSearch::FindHintItems(*this);
+    // The clip loops, so the pieces of a move that has gone by itself would shake on for ever.
+    if (found != hintItems) StopHintAnimation();
+    hintItems = std::move(found);
+    PlayHintAnimation();
+}
+
+void Board::PlayHintAnimation() {
     for (const Ref<Item>& item : hintItems) item->AnimationCrossFade("HintShake", kHintFadeIn);
 }
 
 void Board::StopHintAnimation() {
     for (const Ref<Item>& item : hintItems) {
-        if (!item) continue;
+        // One that flies to its group must go on shrinking.
+        if (!item || item->IsLeaving()) continue;
         item->AnimatorStopPlayback();
         item->AnimationCrossFade("Idle", 0);
     }

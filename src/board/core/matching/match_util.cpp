@@ -121,15 +121,20 @@ bool IsValidExpandPoint(const ColorGrid& grid, CellCoord point) {
     return runs.Vertical() >= 2 || runs.Horizontal() >= 2;
 }
 
-/// Puts the shape's cells back on the grid, where the shapes after it see them.
+/// Puts the shape's cells back on the grid, where the shapes after it see them, and keeps only those cells of
+/// its expansion that then lie on a line.
+void ExtractInvalidPoints(ColorGrid& grid, MatchResult& shape) {
+    for (const CellCoord point : shape.matchedPoints) grid.Set(point, shape.color);
+    std::erase_if(shape.matchedExpandPoints,
+                  [&](CellCoord point) { return !IsValidExpandPoint(grid, point); });
+}
+
 void ExpandMatchArea(ColorGrid& grid, MatchResult& shape) {
     for (const CellCoord point : shape.matchedPoints) {
         const Runs runs = RunsFrom(grid, point, shape.color);
         Append(shape.matchedExpandPoints, point, {runs.up, runs.down, runs.left, runs.right});
     }
-    for (const CellCoord point : shape.matchedPoints) grid.Set(point, shape.color);
-    std::erase_if(shape.matchedExpandPoints,
-                  [&](CellCoord point) { return !IsValidExpandPoint(grid, point); });
+    ExtractInvalidPoints(grid, shape);
 }
 
 }  // namespace

@@ -64,10 +64,7 @@ void Board::NoMatchRegenerateProcess() {
     if (HasMove(*this)) return;
 
     inNoMatchRegenerateProcessing = true;
-    StartRoutine(NoMatchesRegenerate([this] {
-        SetNeedFindMatches(true);
-        inNoMatchRegenerateProcessing = false;
-    }));
+    StartRoutine(NoMatchesRegenerate());
 }
 
 void Board::NoMatchesRegenerateCoroutine() {
@@ -75,10 +72,10 @@ void Board::NoMatchesRegenerateCoroutine() {
     if (HasItemDropping() || HasItemDestroying()) {
         return Log::Info("Can't Regenerate Because There some item dropping");
     }
-    StartRoutine(NoMatchesRegenerate([this] { SetNeedFindMatches(true); }));
+    StartRoutine(NoMatchesRegenerate());
 }
 
-Routine Board::NoMatchesRegenerate(std::function<void()> action) {
+Routine Board::NoMatchesRegenerate() {
     state = GameState::NoMatchesRegenerate;
     ShowExits(*this, false);
     AudioManager::Instance().PlaySound(Configure::Sound_Shuffling);
@@ -95,8 +92,7 @@ Routine Board::NoMatchesRegenerate(std::function<void()> action) {
 
     for (const auto& [node, item] : listNodeChange) {
         if (!item || !item->IsCookie()) continue;
-        ParticleManager::Instance().SpawnParticle(Configure::effect_xiaochu, item->Object().Position(),
-                                                  nullptr, ParticleManager::kKeep);
+        ParticleManager::Instance().SpawnParticle(Configure::effect_xiaochu, item->Object().Position());
     }
     co_await WaitSeconds{kFlashToNewPieces};
 
@@ -107,11 +103,15 @@ Routine Board::NoMatchesRegenerate(std::function<void()> action) {
         node->item->showSpawnAnim = true;
     }
     co_await WaitSeconds{kPopInSeconds};
+    OnRegenerateBoardAnimComplete();
+}
 
+void Board::OnRegenerateBoardAnimComplete() {
     // The clock may have ended the level meanwhile.
     if (state == GameState::NoMatchesRegenerate) state = GameState::WaitUserSwap;
     ShowExits(*this, true);
-    action();
+    SetNeedFindMatches(true);
+    inNoMatchRegenerateProcessing = false;
 }
 
 }  // namespace Korvane::Vardelle
