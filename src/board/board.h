@@ -17,12 +17,9 @@
 #include "shell/prelude.h"
 
 namespace engine {
-struct Clip;
-}
-
-namespace engine {
 class Image;
 class Sprite;
+struct Clip;
 }  // namespace engine
 
 namespace Korvane::Vardelle {
@@ -48,7 +45,6 @@ class UITipWord;
 class UITop;
 class UIWin;
 struct BaseItemData;
-struct GameTarget;
 struct LevelData;
 
 /// The blast that a butterfly's jellyfish brings to the cell where it lands.
@@ -277,8 +273,6 @@ public:
 
     void DestroyButterfly(Ref<Item> item, ButterflyCargo effect);
     void TwoButterflyDestroy(Ref<Item> item);
-    /// A jellyfish's destination, given the cells that are free to be one; or an empty handle.
-    Ref<Node> GetButterflyTarget(const std::vector<Ref<Node>>& list) const;
 
     /// Holds input, detection, falls and spawns. `inBigCrossTimer` counts down to its end.
     bool inBigCross = false;
@@ -293,6 +287,9 @@ public:
     bool inTwoRainbowDestroyCoroutine = false;
     bool inCakeDestroyCoroutine = false;
     bool inCakeDestroying = false;
+    /// The pieces that a jellyfish is flying to, and the cells that were chosen for one.
+    std::vector<Ref<Item>> butterflyFlyingToList;
+    std::set<Ref<Node>> butterflyTargetNodes;
 
     /// The timing and force of blasts, shared with cells and pieces.
     float shotTime = 0.01f;
@@ -330,10 +327,13 @@ public:
     std::vector<Ref<Item>> Monsters;
     /// The pieces that a road has just moved. They can be neither swapped nor clicked.
     std::vector<Ref<Item>> roadMoveItemList;
+    /// The cells that a factory's cookie is flying to.
+    std::vector<Ref<Node>> factoryProduceNodeList;
 
     // ---- Targets: goals/targets/ ----
 
     bool IsTargetsComplete() const;
+    bool HasCatOnExit() const;
     /// Collects the cats that stand on exits, and says whether there were any.
     bool CollectCollectable();
     /// Each is told of a layer that has just left its cell.
@@ -347,7 +347,11 @@ public:
     /// Carpets the cells of a matched group when one of them has carpet.
     void FootclothProgressInFindMatches(const std::vector<Ref<Item>>& list);
     void AddItemDestroyData(const BaseItemData& itemData);
+    void SaveItemDestroyData();
 
+    /// The icons, and the bears, that are on their way to the target panel.
+    std::vector<Ref<SceneObject>> listFlyingCollectableItem;
+    std::vector<Ref<SceneObject>> collectingItemGoList;
     /// The level's tally of destroyed pieces, for the tasks.
     std::shared_ptr<ItemDestroyData> itemDestroyData;
 
@@ -472,31 +476,11 @@ private:
     float noMatchRegenerateTimer = 5;
     double lastNoMatchTime = 0;
 
-    // Jellyfish
-    std::vector<Ref<Node>> GetButterflyCandidates() const;
-    std::vector<Ref<Node>> ReserveDestinations(int count);
-    void SendJellyfish(const Item& butterfly, Ref<Node> destination, ButterflyCargo cargo);
-    void ReleaseDestination(Ref<Node> destination, Ref<Item> piece);
-    /// The pieces that a jellyfish is flying to, and the cells that were chosen for one.
-    std::vector<Ref<Item>> butterflyFlyingToList;
-    std::set<Ref<Node>> butterflyTargetNodes;
-
     // Obstacles
     bool IsClimbDue() const;
     float monsterProcessTimer = 0;
     float chocolateProcessTimer = 0;
     float clearRoadMoveItemTimer = 0;
-    void ThrowFactoryCookie(Ref<Item> factory, Ref<Node> node, Vec3 start);
-    /// The cells that a factory's cookie is flying to.
-    std::vector<Ref<Node>> factoryProduceNodeList;
-
-    // Targets
-    bool HasCatOnExit() const;
-    Routine CollectItemCoroutine(Ref<Item> item, GameTarget* wantedTarget);
-    Routine CollectBearCoroutine(Ref<SceneObject> goBear, GameTarget* wantedTarget);
-    /// The icons, and the bears, that are on their way to the target panel.
-    std::vector<Ref<SceneObject>> listFlyingCollectableItem;
-    std::vector<Ref<SceneObject>> collectingItemGoList;
 
     // The charge and the gift box
     Routine MagicChargeCoroutine();
@@ -507,9 +491,7 @@ private:
     int giftboxCounter = 2;
 
     // The end of the level
-    bool MayStillReachTargets() const;
     Routine OnLevelComplete();
-    Routine BonusTime();
     Ref<RunningRoutine> bonustimeCoroutine;
     bool inShowingUIWin = false;
 };

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "board/board.h"
+#include "board/specials/jellyfish_targets.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/random.h"
@@ -92,41 +93,37 @@ void Hit(Node& destination, Ref<Item> piece, ButterflyCargo cargo, int color) {
     if (cargo == ButterflyCargo::RowBreaker) cell.RowDestroyInSelfPosition(color);
 }
 
-}  // namespace
-
-void Board::DestroyButterfly(Ref<Item> item, ButterflyCargo effect) {
-    DestroyNeighbors(*item, kSides, Configure::effect_szx_bomb);
-    for (const Ref<Node> destination : ReserveDestinations(1)) SendJellyfish(*item, destination, effect);
-}
-
-void Board::TwoButterflyDestroy(Ref<Item> item) {
-    DestroyNeighbors(*item, kAllAround, Configure::effect_bomb_explode9);
-    for (const Ref<Node> destination : ReserveDestinations(kJellyfishOfAPair)) {
-        SendJellyfish(*item, destination, ButterflyCargo::Nothing);
-    }
-}
-
-std::vector<Ref<Node>> Board::ReserveDestinations(int count) {
-    std::vector<Ref<Node>> candidates = GetButterflyCandidates();
+std::vector<Ref<Node>> ReserveDestinations(Board& board, int count) {
+    std::vector<Ref<Node>> candidates = GetButterflyCandidates(board);
     if (std::ssize(candidates) < kFewestToChooseFrom) return candidates;
 
     std::vector<Ref<Node>> destinations;
     while (std::ssize(destinations) < count) {
-        const Ref<Node> cell = GetButterflyTarget(candidates);
+        const Ref<Node> cell = GetButterflyTarget(board, candidates);
         if (!cell) break;
         SetReserved(cell->item, true);
-        butterflyTargetNodes.insert(cell);
+        board.butterflyTargetNodes.insert(cell);
         destinations.push_back(cell);
         std::erase(candidates, cell);
     }
     return destinations;
 }
 
-void Board::SendJellyfish(const Item& butterfly, Ref<Node> destination, ButterflyCargo cargo) {
+void ReleaseDestination(Board& board, Ref<Node> destination, Ref<Item> piece) {
+    destination->inBreakerDestroying = false;
+    destination->FootclothSpread();
+    board.butterflyTargetNodes.erase(destination);
+    if (piece) piece->toBeDestroy = false;
+    SetReserved(piece, false);
+    board.FlightEnded();
+}
+
+void SendJellyfish(const Item& butterfly, Ref<Node> destination, ButterflyCargo cargo) {
+    Board& board = butterfly.GetBoard();
     const Ref<Item> piece = destination->item;
     destination->HoldForBlast();
     if (piece) {
-        butterflyFlyingToList.push_back(piece);
+        board.butterflyFlyingToList.push_back(piece);
         piece->toBeDestroy = true;
     }
 
@@ -135,26 +132,33 @@ void Board::SendJellyfish(const Item& butterfly, Ref<Node> destination, Butterfl
     const Ref<SceneObject> marker = ParticleManager::Instance().SpawnParticle(
         Configure::effect_jellyfish_target, destination->Object().Position(), nullptr,
         ParticleManager::kKeep);
-    FlightStarted();
+    board.FlightStarted();
 
-    Fly(*jellyfish, *butterfly.node, *destination).OnComplete(this, [=, this] {
+    Fly(*jellyfish, *butterfly.node, *destination).OnComplete(&board, [=, &board] {
         Destroy(jellyfish, kLingerSeconds);
         Destroy(marker, kLingerSeconds);
-        After(kReleaseSeconds, [=, this] { ReleaseDestination(destination, piece); });
+        board.After(kReleaseSeconds, [=, &board] { ReleaseDestination(board, destination, piece); });
         ParticleManager::Instance().SpawnParticle(Configure::effect_jellyfish_glow,
                                                   destination->Object().Position());
         Hit(*destination, piece, cargo, color);
-        std::erase(butterflyFlyingToList, piece);
+        std::erase(board.butterflyFlyingToList, piece);
     });
 }
 
-void Board::ReleaseDestination(Ref<Node> destination, Ref<Item> piece) {
-    destination->inBreakerDestroying = false;
-    destination->FootclothSpread();
-    butterflyTargetNodes.erase(destination);
-    if (piece) piece->toBeDestroy = false;
-    SetReserved(piece, false);
-    FlightEnded();
+}  // namespace
+
+void Board::DestroyButterfly(Ref<Item> item, ButterflyCargo effect) {
+    DestroyNeighbors(*item, kSides, Configure::effect_szx_bomb);
+    for (const Ref<Node> destination : ReserveDestinations(*this, 1)) {
+        SendJellyfish(*item, destination, effect);
+    }
+}
+
+void Board::TwoButterflyDestroy(Ref<Item> item) {
+    DestroyNeighbors(*item, kAllAround, Configure::effect_bomb_explode9);
+    for (const Ref<Node> destination : ReserveDestinations(*this, kJellyfishOfAPair)) {
+        SendJellyfish(*item, destination, ButterflyCargo::Nothing);
+    }
 }
 
 }  // namespace Korvane::Vardelle

@@ -1,4 +1,4 @@
-// Where a jellyfish flies: to a cell that serves one of the level's open targets, or else to a plain piece.
+#include "board/specials/jellyfish_targets.h"
 
 #include <algorithm>
 
@@ -70,27 +70,27 @@ bool HoldsRestingCookie(const Node& cell) {
 
 }  // namespace
 
-Cells Board::GetButterflyCandidates() const {
-    return Where(nodes, [this](const Node& cell) {
+Cells GetButterflyCandidates(const Board& board) {
+    return Where(board.nodes, [&board](const Node& cell) {
         if (!cell.CanStoreItem()) return false;
         const Ref<Item> piece = cell.item;
         if (!piece) return cell.jelly != nullptr;
         return !piece->destroying && !piece->disableDestroy && !piece->IsCookieRainbow() &&
-               !piece->IsButterfly() && std::ranges::count(butterflyFlyingToList, piece) == 0;
+               !piece->IsButterfly() && std::ranges::count(board.butterflyFlyingToList, piece) == 0;
     });
 }
 
-Ref<Node> Board::GetButterflyTarget(const Cells& list) const {
+Ref<Node> GetButterflyTarget(const Board& board, const Cells& list) {
     std::vector<const GameTarget*> open;
-    for (const GameTarget& target : Level().gameTargetData) {
-        if (target.amount > 0) open.push_back(&target);
+    for (const GameTarget& target : board.Level().gameTargetData) {
+        if (target.IsOpen()) open.push_back(&target);
     }
     if (open.empty()) return nullptr;
     const GameTarget& target = *PlayRandom().Pick(open);
 
-    Cells cells = Where(CellsFor(target, Level(), list), [&](Node& cell) {
+    Cells cells = Where(CellsFor(target, board.Level(), list), [&](Node& cell) {
         if (cell.item && cell.item->IsCookieRainbow()) return false;
-        return target.type == GameTargetType::Chocolate || !butterflyTargetNodes.contains(cell);
+        return target.type == GameTargetType::Chocolate || !board.butterflyTargetNodes.contains(cell);
     });
     if (cells.empty()) cells = Where(list, HoldsRestingCookie);
     return cells.empty() ? nullptr : PlayRandom().Pick(cells);

@@ -1,6 +1,7 @@
 // A rainbow takes every piece of one colour: it destroys them, or first turns them into its partner's kind.
 
 #include "board/board.h"
+#include "board/core/piece_choice.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -54,23 +55,17 @@ bool HasPlayColor(const Item& piece) {
     return piece.IsCookie() || piece.IsBreaker() || piece.IsEgg() || piece.IsTimebomb();
 }
 
-/// The free pieces of a colour. No blow reaches a covered one, so it would never lose its marks.
-std::vector<Ref<Item>> FreePiecesOfColor(const Board& board, int color) {
-    std::vector<Ref<Item>> pieces = board.GetListItem();
-    std::erase_if(pieces, [color](Ref<Item> piece) {
-        return piece->color != color || piece->disableDestroy || piece->node->HasUpperSymbol();
-    });
-    return pieces;
+/// No blow reaches a covered piece, so it would never lose its marks.
+bool IsFreeAndOfColor(const Item& piece, int color) {
+    return piece.color == color && !piece.disableDestroy && !piece.node->HasUpperSymbol();
 }
 
 std::vector<Ref<Item>> GetCanBeRainbowDestroyItems(const Board& board, const Item& partner) {
-    std::vector<Ref<Item>> pieces = FreePiecesOfColor(board, partner.color);
-    std::erase_if(pieces, [&partner](Ref<Item> piece) {
+    return PiecesWhere(board, [&partner](const Item& piece) {
         const bool alike =
-            (HasPlayColor(partner) && HasPlayColor(*piece)) || (partner.IsCoconut() && piece->IsCoconut());
-        return piece->destroying || !alike;
+            (HasPlayColor(partner) && HasPlayColor(piece)) || (partner.IsCoconut() && piece.IsCoconut());
+        return alike && !piece.destroying && IsFreeAndOfColor(piece, partner.color);
     });
-    return pieces;
 }
 
 /// A piece that refuses the blow is free again. One whose layer takes it recovers by itself.
@@ -205,8 +200,11 @@ Routine RainbowWithBreakerCoroutine(Board& board, Ref<Item> rainbow, Ref<Item> p
     Blast blast = Begin(board, *rainbow, *partner, partner->type);
     co_await WaitSeconds{waitTime};
 
-    blast.targets = FreePiecesOfColor(board, ColorOf(blast.changeTo));
-    std::erase_if(blast.targets, [](Ref<Item> piece) { return !HasPlayColor(*piece); });
+    // Its beams leave from just above the raised rainbow.
+    blast.beamOrigin.y += kRise;
+    blast.targets = PiecesWhere(board, [color = ColorOf(blast.changeTo)](const Item& piece) {
+        return HasPlayColor(piece) && IsFreeAndOfColor(piece, color);
+    });
     if (blast.targets.empty()) co_return EndWithoutTargets(board, blast);
 
     auto shooting = ShootBeams(&blast, kBreakerLaunchInterval);
@@ -237,10 +235,7 @@ void Board::RainbowWithBreaker(Ref<Item> rainbow, Ref<Item> swapItem) {
 }
 
 void Board::RainbowWithNothing(Ref<Item> rainbow) {
-    std::vector<Ref<Item>> cookies = GetListItem();
-    std::erase_if(cookies,
-                  [](Ref<Item> piece) { return !piece->IsCookie() || piece->node->HasUpperSymbol(); });
-    if (!cookies.empty()) RainbowDestroy(rainbow, PlayRandom().Pick(cookies));
+    if (const Ref<Item> cookie = DrawPiece(*this, IsOpenCookie)) RainbowDestroy(rainbow, cookie);
 }
 
 }  // namespace Korvane::Vardelle

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
+#include "fx/flights/flight.h"
 #include "level/cells/game_util.h"
 #include "level/cells/node.h"
 #include "pieces/blocks/block_symbol_base.h"
@@ -42,20 +43,16 @@ struct Wave {
     bool skipUndestroyable = false;
 };
 
-float DistanceOnBoard(Vec3 a, Vec3 b) {
-    return glm::distance(Vec2{a}, Vec2{b});
-}
-
 float ReachOf(const Board& board, const Wave& wave) {
     const Vec3 origin = board.Object().ToWorld(GameUtil::GetNodeLocalPosition(board.Level(), kReachOrigin));
-    return DistanceOnBoard(wave.start, origin) * kReachPerDistance + kLeastReach;
+    return FlatDistance(wave.start, origin) * kReachPerDistance + kLeastReach;
 }
 
 /// Says whether the wave, at this radius, found a piece to hit in the cell.
 bool TryHit(const Wave& wave, float radius, Node& cell) {
     const Ref<Item> piece = cell.item;
     if (!piece || (wave.skipUndestroyable && piece->disableDestroy)) return false;
-    if (DistanceOnBoard(piece->Object().Position(), wave.start) >= radius) return false;
+    if (FlatDistance(piece->Object().Position(), wave.start) >= radius) return false;
 
     if (wave.footcloth) cell.FootclothSpread();
     piece->SetToSecondBomb();

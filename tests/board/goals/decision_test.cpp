@@ -7,6 +7,12 @@ namespace {
 
 const Rows kTimebombInTheCorner{"000000", "000000", "000000", "000000", "000001"};
 
+GameState AwaitVerdict(TestGame& game) {
+    const Board& board = game.GetBoard();
+    game.RunUntil([&] { return board.state >= GameState::BonusTime; }, 6);
+    return board.state;
+}
+
 /// Plays `MatchReds`, or else sets off the special in the first cell, and gives the first verdict.
 GameState Verdict(const TestLevel& level) {
     TestGame game{level};
@@ -15,9 +21,7 @@ GameState Verdict(const TestLevel& level) {
     } else {
         MatchReds(game);
     }
-    Board& board = game.GetBoard();
-    game.RunUntil([&] { return board.state >= GameState::BonusTime; }, 6);
-    return board.state;
+    return AwaitVerdict(game);
 }
 
 TEST(Decision, FollowsFromTargetsMovesMonstersAndTimebombs) {
@@ -69,6 +73,41 @@ TEST(Decision, WaitsForWhatTheLastMoveHasSetGoing) {
         level.moves = 1;
         EXPECT_EQ(Verdict(level), GameState::BonusTime) << name;
     }
+}
+
+TEST(Decision, WaitsForAComboThatIsStillWindingUp) {
+    const struct {
+        const char* name;
+        TestLevel level;
+    } cases[] = {
+        {"a cross", {.rows = {"0- 1- 2 3"}, .moves = 1}},
+        {"a big cross", {.rows = {"0- 1b 2 3"}, .moves = 1}},
+        {"a rainbow that takes a timebomb at zero", {.rows = {"8 3 2 3"}, .layers = {{"timer", {"0001"}}}}},
+    };
+    for (auto [name, level] : cases) {
+        level.targets = Target("s3", 1);
+        TestGame game{level};
+        game.Swipe({0, 0}, {0, 1});
+        EXPECT_EQ(AwaitVerdict(game), GameState::BonusTime) << name;
+    }
+}
+
+// These two ask for the obstacle's turn on a calm board, which a real move leaves only now and then.
+
+TEST(Decision, WaitsForAClimbThatIsDue) {
+    TestGame game{RedsOver("~ ~ ~ ~ ~ N")};
+    game.Settle();
+    game.GetBoard().Level().gameTargetData.front().amount = 0;
+    game.GetBoard().needProcessMonster = true;
+    EXPECT_EQ(AwaitVerdict(game), GameState::GameFailed);
+}
+
+TEST(Decision, WaitsForWhatARoadBringsTogether) {
+    TestGame game{{.rows = {"2 2 3 2"}, .layers = {{"road", {"0,2,0,3"}}}, .targets = Target("s2", 3)}};
+    game.Settle();
+    game.GetBoard().SetMoveLeft(0);
+    game.GetBoard().canRoadMove = true;
+    EXPECT_EQ(AwaitVerdict(game), GameState::BonusTime);
 }
 
 TEST(Decision, AnEscapedMonsterTakesTheMovesAndPlayGoesOnWithoutIt) {

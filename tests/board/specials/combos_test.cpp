@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "board/board.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/scene.h"
 #include "level/cells/node.h"
 #include "pieces/blocks/block_symbol_base.h"
 #include "pieces/item.h"
@@ -185,6 +188,20 @@ TEST(BigCross, InACornerHoldsTheBoardUntilItIsOver) {
     EXPECT_THAT(game.Picture(), ElementsAre("Z Z Z Z", "Z Z Z Z", "Z Z 4 5", "Z Z 5 4"));
     game.Run(0.5);
     EXPECT_FALSE(game.GetBoard().inBigCross);
+}
+
+TEST(BigCross, OfTheSixthColorShowsAllSixBeamsToo) {
+    TestGame game{Rows{"0 1 2", "5b 5- 3", "1 2 0"}};
+    game.Swipe({1, 0}, {1, 1});
+    std::set<Ref<SceneObject>> beams;
+    const auto allSixShown = [&beams] {
+        for (const Ref<ParticleSystem>& particles : FindComponents<ParticleSystem>()) {
+            if (particles->Object().Name().starts_with("effect_hengshuxiao"))
+                beams.insert(particles->Object());
+        }
+        return beams.size() == 6;
+    };
+    EXPECT_TRUE(game.RunUntil(allSixShown, 3));
 }
 
 TEST(Cross, LeavesNoHiddenPartnerBehind) {

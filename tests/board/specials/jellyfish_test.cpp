@@ -1,6 +1,7 @@
 #include <set>
 
 #include "board/board.h"
+#include "board/specials/jellyfish_targets.h"
 #include "level/cells/node.h"
 #include "level/model/level_data.h"
 #include "pieces/item.h"
@@ -40,7 +41,7 @@ TEST(Jellyfish, ChoosesACellThatServesAnOpenTarget) {
         const Board& board = game.GetBoard();
         std::set<int> chosen;
         for (int draw = 0; draw < 40; ++draw) {
-            if (const Ref<Node> cell = board.GetButterflyTarget(board.GetNodes()))
+            if (const Ref<Node> cell = GetButterflyTarget(board, board.GetNodes()))
                 chosen.insert(cell->OrderOnBoard());
         }
         EXPECT_EQ(chosen, cells);

@@ -2,9 +2,9 @@
 
 #include "board/board.h"
 #include "board/core/matching/move_search.h"
+#include "board/core/piece_choice.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
@@ -39,11 +39,9 @@ bool IsShuffled(const Item& item) {
 }
 
 void PlantBomb(const Board& board) {
-    std::vector<Ref<Item>> free = board.GetListItem();
-    std::erase_if(free, [](Ref<Item> item) {
-        return !item->IsCookie() || item->HasUpperLayer() || item->node->HasUpperSymbol();
-    });
-    if (!free.empty()) PlayRandom().Pick(free)->ChangeType(ItemType::Cookie1BombBreaker, false);
+    const auto isFree = [](const Item& item) { return IsOpenCookie(item) && !item.HasUpperLayer(); };
+    if (const Ref<Item> cookie = DrawPiece(board, isFree))
+        cookie->ChangeType(ItemType::Cookie1BombBreaker, false);
 }
 
 void ShowExits(const Board& board, bool shown) {

@@ -5,7 +5,7 @@
 
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
-#include "board/goals/piece_choice.h"
+#include "board/core/piece_choice.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
@@ -21,7 +21,6 @@
 #include "ui_level/bars/ui_target.h"
 #include "ui_level/bars/ui_tip_word.h"
 #include "ui_level/bars/ui_top.h"
-#include "ui_meta/tasks/item_destroy_data.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -144,6 +143,24 @@ Routine FireAllSpecials(Ref<Board> board) {
     }
 }
 
+Routine BonusTime(Ref<Board> board) {
+    board->targetUI->Hide();
+    co_await WaitSeconds{kPanelFadeSeconds};
+    board->topUI->ShowCoin();
+    auto cashIn = CashInMoves(board);
+    co_await cashIn;
+    co_await WaitSeconds{kMovesToFiring};
+    auto firing = FireAllSpecials(board);
+    co_await firing;
+
+    while (board->DestroyingItem() > 0) co_await WaitSeconds{kSettlePollSeconds};
+    co_await EndOfFrame{};
+    while (board->DroppingItem() > 0) co_await WaitSeconds{kSettlePollSeconds};
+    co_await EndOfFrame{};
+    co_await WaitSeconds{kPauseBeforeWin};
+    GameFlowController::FlowTransition(FlowState::Win);
+}
+
 }  // namespace
 
 Routine Board::OnLevelComplete() {
@@ -159,9 +176,9 @@ Routine Board::OnLevelComplete() {
         tipWordUI->ShowWordEffect(Configure::effect_bonustime, kWordSeconds);
         co_await WaitSeconds{kBonusDelay};
         // The player may have skipped it already.
-        if (state == GameState::BonusTime) bonustimeCoroutine = StartRoutine(BonusTime());
+        if (state == GameState::BonusTime) bonustimeCoroutine = StartRoutine(BonusTime(this));
     }
-    itemDestroyData->Save();
+    SaveItemDestroyData();
 }
 
 void Board::OnEnterBonusTime() {
@@ -175,24 +192,6 @@ void Board::OnEnterBonusTime() {
 void Board::OnExitBonusTime() {
     UIManager::Instance().HidePanel(UIType::UIPanelBonusTimeContinue, true);
     StopRoutine(bonustimeCoroutine);
-}
-
-Routine Board::BonusTime() {
-    targetUI->Hide();
-    co_await WaitSeconds{kPanelFadeSeconds};
-    topUI->ShowCoin();
-    auto cashIn = CashInMoves(this);
-    co_await cashIn;
-    co_await WaitSeconds{kMovesToFiring};
-    auto firing = FireAllSpecials(this);
-    co_await firing;
-
-    while (DestroyingItem() > 0) co_await WaitSeconds{kSettlePollSeconds};
-    co_await EndOfFrame{};
-    while (DroppingItem() > 0) co_await WaitSeconds{kSettlePollSeconds};
-    co_await EndOfFrame{};
-    co_await WaitSeconds{kPauseBeforeWin};
-    GameFlowController::FlowTransition(FlowState::Win);
 }
 
 void Board::SkipBonusTime() {

@@ -4,7 +4,7 @@
 
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
-#include "board/goals/piece_choice.h"
+#include "board/core/piece_choice.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
@@ -92,18 +92,29 @@ void OnLevelFailed(Board& board) {
     board.outofmoveUI->Show();
 }
 
+bool MayStillReachTargets(const Board& board) {
+    const bool flying = board.FlyingItem() > 0 || !board.listFlyingCollectableItem.empty() ||
+                        !board.collectingItemGoList.empty();
+    const bool moving = board.HasItemSwapping() || !board.roadMoveItemList.empty();
+    const bool blasting = board.inBigCross || board.inButterflyCombineDestroy ||
+                          std::ranges::any_of(board.nodes, [](Ref<Node> node) {
+                              return node->inBreakerDestroying || (node->item && node->item->isSecondBomb);
+                          });
+    return flying || moving || blasting || board.HasCatOnExit();
+}
+
 }  // namespace
 
 void Board::MissionResultCheck() {
     // The move is not over before the monsters have had their turn.
-    if (state >= GameState::BonusTime || IsClimbDue()) return;
+    if (IsClimbDue()) return;
     if (std::vector<Ref<Item>> monsters = GetMonstersArriveTop(*this); !monsters.empty()) {
         StartRoutine(FailByMonsters(this, std::move(monsters)));
         return;
     }
 
     if (DroppingItem() > 0 || DestroyingItem() > 0 || inRainbowDestroy) return;
-    if (moveLeft <= 0 && MayStillReachTargets()) return;
+    if (moveLeft <= 0 && MayStillReachTargets(*this)) return;
 
     if (IsTargetsComplete()) {
         StartRoutine(OnLevelComplete());
@@ -112,16 +123,6 @@ void Board::MissionResultCheck() {
     } else if (moveLeft <= 0) {
         OnLevelFailed(*this);
     }
-}
-
-bool Board::MayStillReachTargets() const {
-    const bool flying = flyingItem > 0 || !listFlyingCollectableItem.empty() || !collectingItemGoList.empty();
-    const bool moving = HasItemSwapping() || !roadMoveItemList.empty();
-    const bool blasting =
-        inBigCross || inButterflyCombineDestroy || std::ranges::any_of(nodes, [](Ref<Node> node) {
-            return node->inBreakerDestroying || (node->item && node->item->isSecondBomb);
-        });
-    return flying || moving || blasting || HasCatOnExit();
 }
 
 void Board::OnBuyFiveMove() {

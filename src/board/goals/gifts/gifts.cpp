@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "board/board.h"
-#include "board/goals/piece_choice.h"
+#include "board/core/piece_choice.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

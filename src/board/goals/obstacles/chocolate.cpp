@@ -1,7 +1,7 @@
 // After a swap that spends a move, chocolate takes one more cell, unless some was struck since its last turn.
 
 #include "board/board.h"
-#include "board/goals/piece_choice.h"
+#include "board/core/piece_choice.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "level/cells/node.h"

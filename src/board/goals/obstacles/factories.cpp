@@ -4,7 +4,7 @@
 #include <array>
 
 #include "board/board.h"
-#include "board/goals/piece_choice.h"
+#include "board/core/piece_choice.h"
 #include "engine/scene/scene.h"
 #include "fx/effects/particle_manager.h"
 #include "fx/flights/flight.h"
@@ -42,6 +42,33 @@ void Deliver(Node& cell, int color) {
     }
 }
 
+void ThrowCookie(Ref<Item> factory, Ref<Node> node, Vec3 start) {
+    Board& board = *node->board;
+    const int color = factory->color;
+    const Ref<SceneObject> cookie = ResourceManager::CreateSprite(
+        DataMapConst::mapItemTypeAndSpritePrefabPath[CookieOf(color)], nullptr, kThrownOrder);
+    cookie->SetPosition(start);
+    cookie->SetLocalScale(kStartScale);
+    ParticleManager::Instance().SpawnParticle(Configure::effect_coin_trail, {}, cookie);
+    board.factoryProduceNodeList.push_back(node);
+    board.FlightStarted();
+
+    const auto grow = [cookie](float progress) {
+        cookie->SetLocalScale(Lerp(cookie->LocalScale(), Vec3{1}, progress));
+    };
+    const auto arrive = [=, &board] {
+        Destroy(cookie);
+        std::erase(board.factoryProduceNodeList, node);
+        board.FlightEnded();
+        if (!factory) return;
+        factory->FactoryProduceComplete();
+        Deliver(*node, color);
+        board.SetNeedFindMatches(true);
+    };
+    board.eliminate->LineMove(cookie, InFlightPlane(node->Object().Position()), kThrowSpeed,
+                              kThrowAcceleration, 0, arrive, grow);
+}
+
 }  // namespace
 
 void Board::FactoryProduce(Ref<Item> item) {
@@ -53,36 +80,10 @@ void Board::FactoryProduce(Ref<Item> item) {
 
     const Vec3 origin = InFlightPlane(item->Object().Position());
     for (std::size_t index = 0; index < cookies.size(); ++index) {
-        ThrowFactoryCookie(item, cookies[index]->node, origin - factoryProduceStartPos[index]);
+        ThrowCookie(item, cookies[index]->node, origin - factoryProduceStartPos[index]);
     }
     if (cookies.empty()) item->FactoryProduceComplete();
     FlightEnded();
-}
-
-void Board::ThrowFactoryCookie(Ref<Item> factory, Ref<Node> node, Vec3 start) {
-    const int color = factory->color;
-    const Ref<SceneObject> cookie = ResourceManager::CreateSprite(
-        DataMapConst::mapItemTypeAndSpritePrefabPath[CookieOf(color)], nullptr, kThrownOrder);
-    cookie->SetPosition(start);
-    cookie->SetLocalScale(kStartScale);
-    ParticleManager::Instance().SpawnParticle(Configure::effect_coin_trail, {}, cookie);
-    factoryProduceNodeList.push_back(node);
-    FlightStarted();
-
-    const auto grow = [cookie](float progress) {
-        cookie->SetLocalScale(Lerp(cookie->LocalScale(), Vec3{1}, progress));
-    };
-    const auto arrive = [=, this] {
-        Destroy(cookie);
-        std::erase(factoryProduceNodeList, node);
-        FlightEnded();
-        if (!factory) return;
-        factory->FactoryProduceComplete();
-        Deliver(*node, color);
-        SetNeedFindMatches(true);
-    };
-    eliminate->LineMove(cookie, InFlightPlane(node->Object().Position()), kThrowSpeed, kThrowAcceleration, 0,
-                        arrive, grow);
 }
 
 }  // namespace Korvane::Vardelle

@@ -1,7 +1,7 @@
 // What a dying piece does to the obstacles in the four cells beside it.
 
 #include "board/board.h"
-#include "board/goals/piece_choice.h"
+#include "board/core/piece_choice.h"
 #include "level/cells/node.h"
 #include "pieces/blocks/symbol_base.h"
 #include "pieces/item.h"
@@ -39,6 +39,14 @@ bool IsUnderOil(const Item& piece) {
     return piece.node->oil && piece.node->oil->type != OilType::None;
 }
 
+void DestroyOil(const Item& dying) {
+    if (!dying.node->oil) StrikeNeighbors(dying, IsUnderOil);
+}
+
+void DestoryChocolate(const Item& dying) {
+    if (StrikeNeighbors(dying, &Item::IsChocolate)) dying.GetBoard().destroyedChocolate = true;
+}
+
 }  // namespace
 
 void Board::DestoryNeighborItems(Item& item) {
@@ -53,8 +61,8 @@ void Board::DestoryNeighborItems(Item& item) {
 
 void Board::DestroyNeighborOilChocolate(Item& item) {
     if (!item.node || IsBlocker(item) || item.IsFiveLayerBomb()) return;
-    if (!item.node->oil) StrikeNeighbors(item, IsUnderOil);
-    if (StrikeNeighbors(item, &Item::IsChocolate)) destroyedChocolate = true;
+    DestroyOil(item);
+    DestoryChocolate(item);
 }
 
 void Board::HitNeighborItems(Item& item) {

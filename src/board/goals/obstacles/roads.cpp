@@ -44,7 +44,13 @@ Vec3 Onward(const Road& road) {
     return {0, last.i < before.i ? 1 : -1, 0};
 }
 
-void Shift(Board& board, const Road& road) {
+void LockItemsInRoad(Board& board) {
+    for (const Road& road : board.roads) {
+        for (const Ref<Node>& node : road) board.roadMoveItemList.push_back(node->item);
+    }
+}
+
+void Shift(const Board& board, const Road& road) {
     std::vector<Ref<Item>> pieces;
     for (const Ref<Node>& node : road) pieces.push_back(node->item);
     if (pieces.empty()) return;
@@ -58,7 +64,6 @@ void Shift(Board& board, const Road& road) {
         Item& piece = *pieces[index];
         piece.AttachTo(*road[index]);
         TweenLocalMove(piece.Object(), Item::kRestPosition, kShiftSeconds).SetEase(Ease::OutBack);
-        board.roadMoveItemList.emplace_back(piece);
     }
 }
 
@@ -76,6 +81,7 @@ void Board::RoadProcess() {
     if (!canRoadMove || !CanRoadMove(*this)) return;
 
     canRoadMove = false;
+    LockItemsInRoad(*this);
     clearRoadMoveItemTimer = kHoldSeconds;
     AudioManager::Instance().PlaySoundRoad();
     StartRoutine(RoadMove(this));

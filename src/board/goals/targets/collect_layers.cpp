@@ -41,6 +41,41 @@ bool LiesOnItsSide(const SceneObject& bear) {
     return std::round(AngleZ(bear.Rotation())) == 90;
 }
 
+Routine CollectBearCoroutine(Ref<Board> board, Ref<SceneObject> goBear, GameTarget* wantedTarget) {
+    const Vec3 start = InFlightPlane(goBear->Position());
+    const Vec3 startScale = goBear->LocalScale();
+    const Ref<SceneObject> awake = Instantiate(Configure::SpineJellyBear);
+    DrawOverBars(*awake);
+    awake->SetPosition(start);
+    awake->SetLocalScale(startScale);
+    awake->SetActive(false);
+    board->collectingItemGoList.push_back(awake);
+    co_await WaitSeconds{EliminateParameters::Instance().jellyBearShowAfterItemDestroyTime};
+
+    awake->SetActive(true);
+    awake->Get<Skeleton>()->Play(LiesOnItsSide(*goBear) ? "jellybear_heng" : "jellybear_shu", false);
+    AudioManager::Instance().PlaySound(kBearWakesSound);
+    Destroy(goBear);
+    co_await WaitSeconds{kBearWakeSeconds};
+
+    board->FlightStarted();
+    const Vec3 end = InFlightPlane(board->targetUI->GetTargetItemPosition(*wantedTarget));
+    const float distance = FlatDistance(start, end);
+    const BowedLine line{start, end, kBearBendPerUnit * distance};
+    auto flight = OverTime(distance / kBearSpeed, [=](float part) {
+        awake->SetLocalScale(Lerp(startScale, Vec3{kBearEndScale}, part));
+        awake->SetPosition(line.At(part));
+    });
+    co_await flight;
+
+    wantedTarget->CountOne();
+    board->targetUI->UpdateTargetAmount();
+    AudioManager::Instance().PlaySoundCollect();
+    std::erase(board->collectingItemGoList, awake);
+    Destroy(awake);
+    board->FlightEnded();
+}
+
 }  // namespace
 
 void Board::CollectOil(const Oil& oil) {
@@ -59,43 +94,8 @@ void Board::CollectJelly(const Jelly& jelly) {
     for (TargetBearData& entry : level->bearLayerData) {
         if (!IsUncovered(entry)) continue;
         entry.cleared = true;
-        StartRoutine(CollectBearCoroutine(entry.bear, bears));
+        StartRoutine(CollectBearCoroutine(this, entry.bear, bears));
     }
-}
-
-Routine Board::CollectBearCoroutine(Ref<SceneObject> goBear, GameTarget* wantedTarget) {
-    const Vec3 start = InFlightPlane(goBear->Position());
-    const Vec3 startScale = goBear->LocalScale();
-    const Ref<SceneObject> awake = Instantiate(Configure::SpineJellyBear);
-    DrawOverBars(*awake);
-    awake->SetPosition(start);
-    awake->SetLocalScale(startScale);
-    awake->SetActive(false);
-    collectingItemGoList.push_back(awake);
-    co_await WaitSeconds{EliminateParameters::Instance().jellyBearShowAfterItemDestroyTime};
-
-    awake->SetActive(true);
-    awake->Get<Skeleton>()->Play(LiesOnItsSide(*goBear) ? "jellybear_heng" : "jellybear_shu", false);
-    AudioManager::Instance().PlaySound(kBearWakesSound);
-    Destroy(goBear);
-    co_await WaitSeconds{kBearWakeSeconds};
-
-    FlightStarted();
-    const Vec3 end = InFlightPlane(targetUI->GetTargetItemPosition(*wantedTarget));
-    const float distance = FlatDistance(start, end);
-    const BowedLine line{start, end, kBearBendPerUnit * distance};
-    auto flight = OverTime(distance / kBearSpeed, [=](float part) {
-        awake->SetLocalScale(Lerp(startScale, Vec3{kBearEndScale}, part));
-        awake->SetPosition(line.At(part));
-    });
-    co_await flight;
-
-    wantedTarget->CountOne();
-    targetUI->UpdateTargetAmount();
-    AudioManager::Instance().PlaySoundCollect();
-    std::erase(collectingItemGoList, awake);
-    Destroy(awake);
-    FlightEnded();
 }
 
 void Board::FootclothProgressInFindMatches(const std::vector<Ref<Item>>& list) {

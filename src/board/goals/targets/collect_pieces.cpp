@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "board/board.h"
-#include "board/goals/piece_choice.h"
+#include "board/core/piece_choice.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -90,6 +90,37 @@ std::vector<Ref<Item>> CatsOnExits(const Board& board) {
     });
 }
 
+Routine CollectItemCoroutine(Ref<Board> board, Ref<Item> item, GameTarget* wantedTarget) {
+    const Ref<SceneObject> icon = ResourceManager::CreateSprite(IconPath(*wantedTarget), board->Object());
+    DrawOverBars(*icon);
+    icon->SetPosition(InFlightPlane(item->node->Object().Position()));
+    board->listFlyingCollectableItem.push_back(icon);
+    if (!item->IsFireflyBox()) item->Object().SetLocalScale(0);
+
+    const Vec3 end = InFlightPlane(board->targetUI->GetTargetItemPosition(*wantedTarget));
+    const float distance = FlatDistance(icon->Position(), end);
+    TweenScale(icon, kPopScale, kPopSeconds).SetEase(Ease::Linear);
+    const Ref<Tween> pop =
+        TweenLocalMove(icon, icon->LocalPosition() + kPopOffset, kPopSeconds).SetEase(Ease::InOutSine);
+    while (pop) co_await NextFrame{};
+
+    const Vec3 start = icon->Position();
+    const float seconds = std::max(distance / kIconSpeed - kHeadStartSeconds, kShortestFlightSeconds);
+    auto flight = OverTime(seconds, [=](float part) {
+        const float progress = Eased(collectingItemFlyCurve, part);
+        const float bow = std::sin(std::numbers::pi_v<float> * progress) * kBendPerUnit * distance;
+        icon->SetPosition(Lerp(start, end, progress) + Vec3{bow, 0, 0});
+        if (FlatDistance(icon->Position(), end) >= kShrinkDistance) return;
+        icon->SetLocalScale(std::max(icon->LocalScale().x - kShrinkPerSecond * Time::Delta(), 0.0f));
+    });
+    co_await flight;
+
+    board->targetUI->UpdateTargetAmount(*wantedTarget);
+    AudioManager::Instance().PlaySoundCollect();
+    std::erase(board->listFlyingCollectableItem, icon);
+    Destroy(icon);
+}
+
 }  // namespace
 
 bool Board::IsTargetsComplete() const {
@@ -112,7 +143,7 @@ void Board::CollectItem(Item& item) {
     const bool flies = chosen->IsOpen() && !IconPath(*chosen).empty();
     chosen->CountOne();
     if (flies) {
-        StartRoutine(CollectItemCoroutine(item, chosen));
+        StartRoutine(CollectItemCoroutine(this, item, chosen));
     } else {
         targetUI->UpdateTargetAmount();
     }
@@ -134,45 +165,18 @@ bool Board::CollectCollectable() {
         ParticleManager::Instance().SpawnParticle(Configure::effect_collect, cat->Object().Position());
         GameTarget* target = TargetOfCat(*level, *cat);
         target->CountOne();
-        StartRoutine(CollectItemCoroutine(cat, target));
+        StartRoutine(CollectItemCoroutine(this, cat, target));
         collected = true;
     }
     return collected;
 }
 
-Routine Board::CollectItemCoroutine(Ref<Item> item, GameTarget* wantedTarget) {
-    const Ref<SceneObject> icon = ResourceManager::CreateSprite(IconPath(*wantedTarget), Object());
-    DrawOverBars(*icon);
-    icon->SetPosition(InFlightPlane(item->node->Object().Position()));
-    listFlyingCollectableItem.push_back(icon);
-    if (!item->IsFireflyBox()) item->Object().SetLocalScale(0);
-
-    const Vec3 end = InFlightPlane(targetUI->GetTargetItemPosition(*wantedTarget));
-    const float distance = FlatDistance(icon->Position(), end);
-    TweenScale(icon, kPopScale, kPopSeconds).SetEase(Ease::Linear);
-    const Ref<Tween> pop =
-        TweenLocalMove(icon, icon->LocalPosition() + kPopOffset, kPopSeconds).SetEase(Ease::InOutSine);
-    while (pop) co_await NextFrame{};
-
-    const Vec3 start = icon->Position();
-    const float seconds = std::max(distance / kIconSpeed - kHeadStartSeconds, kShortestFlightSeconds);
-    auto flight = OverTime(seconds, [=](float part) {
-        const float progress = Eased(collectingItemFlyCurve, part);
-        const float bow = std::sin(std::numbers::pi_v<float> * progress) * kBendPerUnit * distance;
-        icon->SetPosition(Lerp(start, end, progress) + Vec3{bow, 0, 0});
-        if (FlatDistance(icon->Position(), end) >= kShrinkDistance) return;
-        icon->SetLocalScale(std::max(icon->LocalScale().x - kShrinkPerSecond * Time::Delta(), 0.0f));
-    });
-    co_await flight;
-
-    targetUI->UpdateTargetAmount(*wantedTarget);
-    AudioManager::Instance().PlaySoundCollect();
-    std::erase(listFlyingCollectableItem, icon);
-    Destroy(icon);
-}
-
 void Board::AddItemDestroyData(const BaseItemData& itemData) {
     itemDestroyData->AddItemCount(itemData, 1);
+}
+
+void Board::SaveItemDestroyData() {
+    itemDestroyData->Save();
 }
 
 }  // namespace Korvane::Vardelle

@@ -1,4 +1,4 @@
-#include "board/goals/piece_choice.h"
+#include "board/core/piece_choice.h"
 
 #include "board/board.h"
 #include "engine/core/random.h"
