@@ -70,6 +70,7 @@ void HeadlessRuntime::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         clock.Advance(kFrameSeconds);
         runtime->Step();
+        ++framesRun;
     }
 }
 

@@ -70,6 +70,9 @@ public:
     /// Quits, calls `meanwhile`, and starts a new game with no scene on the same save folder and clocks.
     void Relaunch(const std::function<void()>& meanwhile = {});
 
+    /// The frames that have run, across relaunches.
+    std::int64_t FramesRun() const { return framesRun; }
+
     void Step(int frames = 1);
     void Run(double seconds);
     /// Steps until `condition` holds; false when it did not within `seconds`.
@@ -101,6 +104,7 @@ private:
     ManualClock clock;
     TempFolder saveFolder{options.savesToDisk};
     std::vector<std::string> earlierFaults;
+    std::int64_t framesRun = 0;
     Vec2 pointer;
     std::optional<Offscreen> offscreen;
     std::optional<Runtime> runtime;

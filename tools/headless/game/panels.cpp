@@ -1,0 +1,65 @@
+#include "headless/game/panels.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene.h"
+#include "shell/prelude.h"
+
+namespace Korvane::Vardelle {
+namespace {
+
+constexpr std::string_view kClose = "Content/ButtonClose";
+
+constexpr KnownPanel kPanels[] = {
+    {"CanvasLoading"},
+    {"PanelVideoReward", {"Content/Button"}},
+    {"PanelStore", {kClose}},
+    {"PanelBuyLife", {kClose}},
+    {"PanelBuyGameBeforeItem", {kClose}},
+    {"GiftOpenPage", {"Content/ButtonComplete"}},
+    {"PanelLevelInfo", {kClose}},
+
+    {"UIPanelTrophy"},
+    {"UIPanelEpisodeUnlock", {"Content/ButtonContinue"}},
+    {"PanelDailyReward", {"Content/ButtonCloseNoAD", kClose}},
+    {"PanelGiftboxTip", {kClose}},
+    {"StarsRewardPage", {kClose}},
+    {"SettingPage", {kClose}},
+    {"ChangeNamePage", {kClose}},
+    {"SmallLevelPage", {"TopBar/Frame/Button-Back"}},
+    {"BigLevelPage", {kClose}},
+    {"GameMainPage"},
+
+    {"PanelWin", {"Content/ButtonQuitNoAD", "Content/ButtonQuit"}},
+    {"PanelFailed", {"Content/ButtonQuit"}},
+    {"PanelOutOfMove", {kClose}},
+    {"PanelPause", {"Content/ButtonHome", kClose}},
+    {"PanelBuyProps", {kClose}},
+    {"NewbieHelp"},
+    {"UIPanelBonusTimeContinue", {"Content/Button"}},
+    {"PanelTop", {"ButtonPause"}},
+};
+
+}  // namespace
+
+bool KnownPanel::IsShown() const {
+    return FindObject(name) != nullptr;
+}
+
+std::span<const KnownPanel> KnownPanels() {
+    return kPanels;
+}
+
+std::vector<std::string_view> ShownPanels() {
+    std::vector<std::string_view> names;
+    for (const KnownPanel& panel : kPanels) {
+        if (panel.IsShown()) names.push_back(panel.name);
+    }
+    return names;
+}
+
+std::string DescribeScreen() {
+    return fmt::format("{} with {}", CurrentSceneName(), fmt::join(ShownPanels(), ", "));
+}
+
+}  // namespace Korvane::Vardelle
