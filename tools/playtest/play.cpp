@@ -16,9 +16,10 @@ constexpr double kLongestWithoutMove = 60;
 constexpr int kFramesToBecomeSound = 120;
 constexpr int kBoostersInStock = 3;
 
-std::optional<Outcome> Decision(const Board& board) {
+std::optional<Outcome> Decision(const Board& board, bool skipsBonusTime) {
     if (PerGame<Faults>().count > 0) return Outcome::Fault;
     if (GameFlowController::IsGameWin()) return Outcome::Won;
+    if (skipsBonusTime && board.state == GameState::BonusTime) return Outcome::Won;
     if (board.state == GameState::GameFailed || GameFlowController::IsGameFail()) return Outcome::Lost;
     return std::nullopt;
 }
@@ -66,14 +67,14 @@ void Shoot(LevelPlay& game, const PlayRequest& request, std::string_view moment)
 
 }  // namespace
 
-PlayResult PlayToEnd(LevelPlay& game, Player& player) {
+PlayResult PlayToEnd(LevelPlay& game, Player& player, bool skipsBonusTime) {
     const Board& board = game.GetBoard();
     const std::int64_t firstFrame = Time::Frame();
     const double startTime = Time::Now();
     PlayResult result;
     Watchdog watchdog;
 
-    while (!Decision(board)) {
+    while (!Decision(board, skipsBonusTime)) {
         if (const std::optional<std::string> problem = watchdog.Check(board)) {
             result.problem = *problem;
             break;
@@ -82,12 +83,13 @@ PlayResult PlayToEnd(LevelPlay& game, Player& player) {
             player.Act(game, watchdog.RestsSound());
             result.seconds = Time::Now() - startTime;
         }
+        // Not `MoveUsed`, which leaves out the taps on specials.
+        if (board.state == GameState::WaitUserSwap) result.moves = board.Level().moves - board.MoveLeft();
         game.Step();
     }
 
-    result.outcome = Decision(board).value_or(Outcome::Stuck);
+    result.outcome = Decision(board, skipsBonusTime).value_or(Outcome::Stuck);
     if (result.outcome == Outcome::Fault) result.problem = game.TakeFaults().front();
-    result.moves = board.MoveUsed;
     result.score = board.score;
     result.stars = result.outcome == Outcome::Won ? board.Star() : 0;
     result.frames = Time::Frame() - firstFrame;
@@ -106,7 +108,7 @@ PlayResult Play(const PlayRequest& request) {
 
     game.WaitForOpening();
     Shoot(game, request, "start");
-    PlayResult result = PlayToEnd(game, *MakePlayer(request.player, request.seed));
+    PlayResult result = PlayToEnd(game, *MakePlayer(request.player, request.seed), request.skipsBonusTime);
     result.frames = Time::Frame();
     Shoot(game, request, "end");
     return result;

@@ -29,6 +29,8 @@ struct PlayRequest {
     PlayerKind player = PlayerKind::Greedy;
     /// When set, pictures of the opening board and of the end go here.
     std::string shotsDir;
+    /// Ends a won play as soon as bonus time begins, which saves time and leaves the bonus out of the score.
+    bool skipsBonusTime = false;
 };
 
 struct PlayResult {
@@ -44,7 +46,7 @@ struct PlayResult {
 };
 
 /// Plays the level that `game` has entered until it is won, lost or stuck. Nobody buys more moves.
-PlayResult PlayToEnd(LevelPlay& game, Player& player);
+PlayResult PlayToEnd(LevelPlay& game, Player& player, bool skipsBonusTime = false);
 
 /// Plays one level in a game of its own, as a player who has passed it before. The same request always
 /// gives the same result.
