@@ -22,7 +22,7 @@ constexpr const char* kPlotPath = "docs/win-rates.svg";
 struct Options {
     /// None means all.
     std::vector<int> levels;
-    int seeds = 24;
+    int seeds = 40;
     unsigned threads = 0;
 };
 

@@ -99,7 +99,7 @@ void LaySails(Workbench& bench, const Word& word) {
         const int color = bench.palette.rbegin()[sails % bench.palette.size()];
         bench.writer.AddLine("covering", fmt::format("{},{},{},{},{}", bench.writer.Name(area.LowerLeft()),
                                                      area.columns, area.rows, color,
-                                                     std::lround(word.number.value() * bench.colorEffort)));
+                                                     std::lround(word.number.value() * bench.effort)));
     }
 }
 

@@ -15,9 +15,10 @@ namespace {
 
 constexpr int kUsualColors = 5;
 /// From this grade on, up or down, a level has one colour more or less.
-constexpr int kColorGrade = 3;
-/// How much longer it takes to gather pieces with one more colour on the board.
-constexpr double kColorStep = 1.7;
+constexpr int kColorGrade = 4;
+/// One colour more makes a level about as much longer as this many grades do.
+constexpr int kGradesPerColor = 3;
+constexpr int kMostMoreLayers = 2;
 /// More than anybody makes in the time. A skipped bonus time pays for each one that is left.
 constexpr int kTimedMoves = 70;
 
@@ -43,11 +44,9 @@ void ApplyGrade(Workbench& bench, int grade) {
     std::iota(bench.palette.begin(), bench.palette.end(), 0);
     bench.random.Shuffle(bench.palette);
 
-    // A change of colours is worth several grades, so the rest starts again from the plan.
-    const int rest = grade - moreColors * kColorGrade;
-    bench.moreLayers = std::clamp(rest, -2, 2);
+    const int rest = grade - moreColors * kGradesPerColor;
+    bench.moreLayers = std::clamp(static_cast<int>(std::lround(rest / 2.0)), -kMostMoreLayers, kMostMoreLayers);
     bench.effort = std::pow(kGradeStep, rest);
-    bench.colorEffort = std::pow(kGradeStep, grade) / std::pow(kColorStep, moreColors);
 }
 
 void LayBoard(Workbench& bench) {

@@ -5,8 +5,8 @@
 
 namespace Korvane::Vardelle::LevelMaker {
 
-inline constexpr int kEasiestGrade = -5;
-inline constexpr int kHardestGrade = 5;
+inline constexpr int kEasiestGrade = -6;
+inline constexpr int kHardestGrade = 7;
 /// About how much longer a level takes for each grade.
 inline constexpr double kGradeStep = 1.2;
 

@@ -59,7 +59,7 @@ void AddTargets(Workbench& bench) {
             const auto color =
                 named == kColorNames.end() ? bench.palette.at(colorsTaken++) : named - kColorNames.begin();
             bench.writer.AddValue("target", fmt::format("target_s{}", color),
-                                  Amount(target.number.value(), bench.colorEffort));
+                                  Amount(target.number.value(), bench.effort));
         } else if (target.number && kWithAmount.contains(target.name)) {
             bench.writer.AddValue("target", kWithAmount.at(target.name), Amount(*target.number, bench.effort));
             needsExits |= target.name == "crab" || target.name == "nautilus";

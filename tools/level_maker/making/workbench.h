@@ -22,8 +22,6 @@ struct Workbench {
     int moreLayers = 0;
     /// and what it multiplies amounts by.
     double effort = 1;
-    /// Pieces of one colour come more slowly the more colours there are.
-    double colorEffort = 1;
 
     Cells portalEntrances{};
     Cells portalExits{};

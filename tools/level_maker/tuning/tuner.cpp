@@ -22,19 +22,22 @@ constexpr std::array kWave{-0.18, 0.17, 0.08, 0.0, -0.05, -0.13, 0.14, 0.05, 0.0
 
 /// What limits a play, in moves or in seconds.
 struct LimitScale {
+    /// No level gets less.
+    int least;
+    /// The search for a grade aims at `best`, and ends between these two.
     int shortest;
-    int best;
     int longest;
+    int best;
     /// What trial plays get, so that one play tells how it would have ended with any smaller limit.
     int ample;
     int step;
 };
-constexpr LimitScale kMoves{15, 24, 35, 45, 1};
-constexpr LimitScale kSeconds{50, 90, 140, 170, 5};
+constexpr LimitScale kMoves{15, 19, 33, 24, 45, 1};
+constexpr LimitScale kSeconds{45, 60, 130, 90, 170, 5};
 /// The clock runs while the targets are announced.
 constexpr int kOpeningSeconds = 4;
 
-constexpr int kProbeSeeds = 5;
+constexpr int kProbeSeeds = 8;
 constexpr int kMostSearches = 5;
 constexpr int kFirstUnseenSeed = 1001;
 
@@ -91,7 +94,7 @@ public:
     TunedLevel Result() const {
         const LimitScale& scale = ScaleOf(level);
         const int rounded = (NeededLimit() + scale.step - 1) / scale.step * scale.step;
-        const int limit = std::clamp(rounded, scale.shortest, scale.ample);
+        const int limit = std::clamp(rounded, scale.least, scale.ample);
 
         std::vector<int> scores;
         for (const Trial& trial : trials) {
