@@ -13,8 +13,8 @@ namespace Korvane::Vardelle::LevelMaker {
 namespace {
 
 constexpr std::string_view kArrows = "<>^v";
-/// Five shares, where each colour has twenty.
-constexpr int kRainRarity = 20;
+/// One share, where each colour has twenty.
+constexpr int kRainRarity = 100;
 
 struct Area {
     CellCoord topLeft;
