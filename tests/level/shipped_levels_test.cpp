@@ -83,7 +83,8 @@ Cells Downstream(const LevelData& level, std::vector<CellCoord> starts, bool sli
 
 std::vector<CellCoord> SpawnersOf(const LevelData& level) {
     std::vector<CellCoord> spawners;
-    for (const int index : level.spawnerTileData) spawners.push_back({index / level.column, index % level.column});
+    for (const int index : level.spawnerTileData)
+        spawners.push_back({index / level.column, index % level.column});
     return spawners;
 }
 
@@ -105,7 +106,8 @@ TEST(ShippedLevels, FitTheScreenAndAskForWhatCanBeCounted) {
         EXPECT_FALSE(level.FindTarget(Cookie) && (level.FindTarget(Line) || level.FindTarget(Bomb)))
             << "a special counts for only one of the two";
 
-        const bool hidesBears = ConfigReader::ReadConfig(level.level).find("[jelly_bear]") != std::string::npos;
+        const bool hidesBears =
+            ConfigReader::ReadConfig(level.level).find("[jelly_bear]") != std::string::npos;
         EXPECT_EQ(level.FindTarget(Bear) != nullptr, hidesBears);
     });
 }
@@ -125,7 +127,8 @@ TEST(ShippedLevels, EveryCellRefillsAndEveryCatHasAWayOut) {
 
             EXPECT_EQ(level.CellCount(), 81);
             way.insert(cell);
-            EXPECT_TRUE(std::ranges::any_of(level.mapExitData, [&](CellCoord exit) { return way.contains(exit); }));
+            EXPECT_TRUE(
+                std::ranges::any_of(level.mapExitData, [&](CellCoord exit) { return way.contains(exit); }));
         }
     });
 }
@@ -148,19 +151,22 @@ TEST(ShippedLevels, NothingLiesWhereItJamsTheGame) {
                                      covering.columnIndex + part % covering.width};
                 ASSERT_TRUE(HasCell(level, cell));
                 EXPECT_TRUE(covered.insert(cell).second) << "coverings overlap";
-                EXPECT_THAT(KindAt(level, cell), testing::Not(testing::AnyOf(ItemType::Cake, ItemType::FiveLayerCake)));
+                EXPECT_THAT(KindAt(level, cell),
+                            testing::Not(testing::AnyOf(ItemType::Cake, ItemType::FiveLayerCake)));
             }
         }
 
         for (const CellCoord cell : CellsOf(level)) {
             const int index = level.IndexOf(cell);
             const bool locked = !level.lockLayerData.empty() && level.lockLayerData[index] != LockType::None;
-            const bool jellied = !level.jellyLayerData.empty() && level.jellyLayerData[index] != JellyType::None;
+            const bool jellied =
+                !level.jellyLayerData.empty() && level.jellyLayerData[index] != JellyType::None;
             if (KindAt(level, cell) == ItemType::Monster) {
                 EXPECT_TRUE(HasCell(level, {cell.row - 1, cell.column}) && !locked);
             }
             if (KindAt(level, cell) == ItemType::Factory) {
-                EXPECT_FALSE(jellied || level.FindTarget(GameTargetType::Footcloth)) << "nothing is matched there";
+                EXPECT_FALSE(jellied || level.FindTarget(GameTargetType::Footcloth))
+                    << "nothing is matched there";
             }
             EXPECT_NE(level.hideConfigItemLayerData[index], ItemType::Cake);
             EXPECT_TRUE(!IsMoveStaticStone(level.hideConfigItemLayerData[index]) || level.CellCount() == 81);

@@ -41,7 +41,8 @@ Tuning TuningOf(const TuningTable& table, int level) {
     return table.contains(level) ? table.at(level).tuning : Tuning{};
 }
 
-/// Calls `play(level, tuning)` for each chosen level and keeps each result at once, so a run may be cut short.
+/// Calls `play(level, tuning)` for each chosen level and keeps each result at once, so a run may be cut
+/// short.
 template <class Play>
 void PlayLevels(const Plan& plan, const Options& options, Play play) {
     const TuningTable before = ReadTuningTable(kTablePath);
@@ -73,7 +74,8 @@ int Main(int argc, char** argv) {
         command->add_option("levels", options.levels, "The levels' numbers; all when none is named");
     for (CLI::App* command : {tune, measure}) {
         command->add_option("--seeds", options.seeds, "Plays of each level")->check(CLI::PositiveNumber);
-        command->add_option("--threads", options.threads, "How many play at once; by default one on each core");
+        command->add_option("--threads", options.threads,
+                            "How many play at once; by default one on each core");
     }
     try {
         app.parse(argc, argv);

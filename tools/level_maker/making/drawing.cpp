@@ -30,8 +30,12 @@ const std::map<std::string_view, Motif> kMotifs{
     {"inner", IsInner},
     {"rim", [](const Drawing& board, CellCoord cell) { return !IsInner(board, cell); }},
     {"low", [](const Drawing& board, CellCoord cell) { return cell.row >= board.Rows() / 2; }},
-    {"floor", [](const Drawing& board, CellCoord cell) { return !board.HasCell({cell.row + 1, cell.column}); }},
-    {"chequer", [](const Drawing& board, CellCoord cell) { return (cell.row + FromSide(board, cell)) % 2 == 0; }},
+    {"floor",
+     [](const Drawing& board, CellCoord cell) {
+         return !board.HasCell({cell.row + 1, cell.column});
+     }},
+    {"chequer",
+     [](const Drawing& board, CellCoord cell) { return (cell.row + FromSide(board, cell)) % 2 == 0; }},
     {"stripes", [](const Drawing& board, CellCoord cell) { return FromSide(board, cell) % 2 == 1; }},
 };
 

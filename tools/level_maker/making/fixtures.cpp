@@ -50,8 +50,8 @@ CellCoord Downstream(const Drawing& drawing, CellCoord cell) {
 void LayCurrents(Workbench& bench, const Word&) {
     Cells left = bench.drawing.Marked(kArrows);
     const auto isSource = [&](CellCoord cell) {
-        return std::ranges::none_of(left,
-                                    [&](CellCoord other) { return Downstream(bench.drawing, other) == cell; });
+        return std::ranges::none_of(
+            left, [&](CellCoord other) { return Downstream(bench.drawing, other) == cell; });
     };
     while (!left.empty()) {
         const auto source = std::ranges::find_if(left, isSource);
@@ -97,9 +97,9 @@ void LaySails(Workbench& bench, const Word& word) {
         area.TakeFrom(left);
 
         const int color = bench.palette.rbegin()[sails % bench.palette.size()];
-        bench.writer.AddLine("covering", fmt::format("{},{},{},{},{}", bench.writer.Name(area.LowerLeft()),
-                                                     area.columns, area.rows, color,
-                                                     std::lround(word.number.value() * bench.effort)));
+        bench.writer.AddLine("covering",
+                             fmt::format("{},{},{},{},{}", bench.writer.Name(area.LowerLeft()), area.columns,
+                                         area.rows, color, std::lround(word.number.value() * bench.effort)));
     }
 }
 
@@ -142,7 +142,8 @@ void AddSpawnScript(Workbench& bench, const Word& word) {
     std::set<int> columns;
     for (const CellCoord cell : bench.drawing.Select(word.places)) columns.insert(cell.column);
 
-    const std::string key = word.number ? fmt::format("new_cell_data_step_{}", *word.number) : "new_cell_data";
+    const std::string key =
+        word.number ? fmt::format("new_cell_data_step_{}", *word.number) : "new_cell_data";
     for (const CellCoord spawner : bench.Spawners()) {
         if (columns.erase(spawner.column) > 0)
             bench.writer.AddLine(key, fmt::format("{},{}", bench.writer.Name(spawner), word.value));

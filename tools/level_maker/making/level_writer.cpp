@@ -94,7 +94,8 @@ std::string LevelWriter::ValuesOf(const std::string& section) const {
 
 LevelText LevelWriter::Text() const {
     std::string screen = Matrices("screen") + ValuesOf("screen");
-    for (const auto& [key, lines] : lists) screen += Section(key, fmt::format("{}\n", fmt::join(lines, "\n")));
+    for (const auto& [key, lines] : lists)
+        screen += Section(key, fmt::format("{}\n", fmt::join(lines, "\n")));
 
     std::vector<std::string> sections{
         Section("config", ValuesOf("config")),

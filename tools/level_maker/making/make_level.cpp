@@ -45,7 +45,8 @@ void ApplyGrade(Workbench& bench, int grade) {
     bench.random.Shuffle(bench.palette);
 
     const int rest = grade - moreColors * kGradesPerColor;
-    bench.moreLayers = std::clamp(static_cast<int>(std::lround(rest / 2.0)), -kMostMoreLayers, kMostMoreLayers);
+    bench.moreLayers =
+        std::clamp(static_cast<int>(std::lround(rest / 2.0)), -kMostMoreLayers, kMostMoreLayers);
     bench.effort = std::pow(kGradeStep, rest);
 }
 

@@ -13,12 +13,9 @@ constexpr std::array<std::string_view, 6> kColorNames{"red", "green", "blue", "y
 
 /// Targets that take all there are on the board.
 const std::map<std::string_view, std::string_view> kCounted{
-    {"sandstone", "target_stone_0_auto"},
-    {"coconut", "target_movestone_auto"},
-    {"basalt", "target_hardstone1_auto"},
-    {"amphora", "target_move_static_stone_auto"},
-    {"ink", "target_oil_auto"},
-    {"chain", "target_lock_auto"},
+    {"sandstone", "target_stone_0_auto"}, {"coconut", "target_movestone_auto"},
+    {"basalt", "target_hardstone1_auto"}, {"amphora", "target_move_static_stone_auto"},
+    {"ink", "target_oil_auto"},           {"chain", "target_lock_auto"},
     {"bowl", "target_firefly_auto"},
 };
 
@@ -61,7 +58,8 @@ void AddTargets(Workbench& bench) {
             bench.writer.AddValue("target", fmt::format("target_s{}", color),
                                   Amount(target.number.value(), bench.effort));
         } else if (target.number && kWithAmount.contains(target.name)) {
-            bench.writer.AddValue("target", kWithAmount.at(target.name), Amount(*target.number, bench.effort));
+            bench.writer.AddValue("target", kWithAmount.at(target.name),
+                                  Amount(*target.number, bench.effort));
             needsExits |= target.name == "crab" || target.name == "nautilus";
         } else if (!target.number && kCounted.contains(target.name)) {
             bench.writer.AddSwitch("target", kCounted.at(target.name));

@@ -28,8 +28,8 @@ bool Spoils(const Workbench& bench, CellCoord cell, const std::string& color) {
     const Cells taught = bench.drawing.Marked(kTaught);
     return std::ranges::any_of(NeighborsOf(cell), [&](CellCoord neighbor) {
         const Cells takingPart = std::ranges::count(taught, neighbor) > 0 ? taught : Cells{neighbor};
-        return std::ranges::any_of(takingPart,
-                                   [&](CellCoord part) { return !bench.drawing.MarksOf(part, color).empty(); });
+        return std::ranges::any_of(
+            takingPart, [&](CellCoord part) { return !bench.drawing.MarksOf(part, color).empty(); });
     });
 }
 

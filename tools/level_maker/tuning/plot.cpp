@@ -47,8 +47,9 @@ double RateOver(const TuningTable& table, int first, int last) {
 std::string Axes(int lastLevel) {
     std::string axes;
     for (int percent = 0; percent <= 100; percent += 20) {
-        axes += fmt::format(R"(<path d="M{0} {1:.0f}H{2}" stroke="#eee"/><text x="8" y="{1:.0f}">{3}%</text>{4})",
-                            X(0), Y(percent / 100.0), X(lastLevel), percent, '\n');
+        axes +=
+            fmt::format(R"(<path d="M{0} {1:.0f}H{2}" stroke="#eee"/><text x="8" y="{1:.0f}">{3}%</text>{4})",
+                        X(0), Y(percent / 100.0), X(lastLevel), percent, '\n');
     }
     for (int level = kLevelsPerTick; level <= lastLevel; level += kLevelsPerTick)
         axes += fmt::format("<text x=\"{}\" y=\"340\" text-anchor=\"middle\">{}</text>\n", X(level), level);

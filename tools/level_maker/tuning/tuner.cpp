@@ -56,7 +56,8 @@ Playtest::PlayResult PlayOnce(const PlannedLevel& level, const Tuning& tuning, i
                                                         .seed = static_cast<std::uint64_t>(seed),
                                                         .skipsBonusTime = true});
     if (!result.problem.empty()) {
-        fmt::print(stderr, "level {} grade {} seed {}: {}\n", level.number, tuning.grade, seed, result.problem);
+        fmt::print(stderr, "level {} grade {} seed {}: {}\n", level.number, tuning.grade, seed,
+                   result.problem);
     }
     return result;
 }
@@ -70,8 +71,10 @@ public:
         const LimitScale& scale = ScaleOf(level);
         while (std::ssize(trials) < seeds) {
             const auto result = PlayOnce(level, {grade, scale.ample}, static_cast<int>(trials.size()) + 1);
-            const int needed = level.IsTimed() ? static_cast<int>(result.seconds) + kOpeningSeconds : result.moves;
-            trials.push_back({result.outcome == Playtest::Outcome::Won ? needed : scale.ample + 1, result.score});
+            const int needed =
+                level.IsTimed() ? static_cast<int>(result.seconds) + kOpeningSeconds : result.moves;
+            trials.push_back(
+                {result.outcome == Playtest::Outcome::Won ? needed : scale.ample + 1, result.score});
         }
         std::ranges::sort(trials, {}, &Trial::needed);
     }
@@ -98,7 +101,8 @@ public:
 
         std::vector<int> scores;
         for (const Trial& trial : trials) {
-            if (trial.needed <= limit) scores.push_back(trial.score + (limit - trial.needed) * kBonusPerLeftover);
+            if (trial.needed <= limit)
+                scores.push_back(trial.score + (limit - trial.needed) * kBonusPerLeftover);
         }
         std::ranges::sort(scores);
         const int median = scores.empty() ? kHighestThreeStars : scores[scores.size() / 2];
