@@ -18,8 +18,8 @@
 namespace Korvane::Vardelle {
 namespace {
 
-/// The host does not say when a video ends: a player who was away this long has watched it.
-constexpr std::chrono::seconds kShortestVideo{10};
+/// The host does not say when a video ends: a player who was away this many seconds has watched it.
+constexpr double kShortestVideo = 10;
 
 bool AdsAreRemoved() {
     return GameDataManager::Exists() && GameDataManager::Instance().RemoveAds();
@@ -91,7 +91,8 @@ void AndroidSDKManager::ShowVideo(bool autoAddCoin, Ref<Button> btnVideo, std::s
 
 Routine AndroidSDKManager::PlayVideo(bool autoAddCoin, Ref<Button> btnVideo, int coinCount) {
     if (!HasVideo()) co_return;
-    const LocalTime beginTime = LocalNow();
+    // Not the wall clock, which counts whole seconds and can be set.
+    const double beginTime = Time::Real();
     SLog("ShowVideo");
     CallSDK(Pellorin::SDKID::showVideo);
     if (!autoAddCoin) co_return;
@@ -99,7 +100,7 @@ Routine AndroidSDKManager::PlayVideo(bool autoAddCoin, Ref<Button> btnVideo, int
     InitScript::WatchedVideo();
     // Game time stands still while the host plays the video, so this ends once the player is back.
     co_await WaitSeconds{1};
-    if (LocalNow() - beginTime < kShortestVideo) co_return;
+    if (Time::Real() - beginTime < kShortestVideo) co_return;
 
     lastVideoShowTime = Time::Now();
     GrantVideoCoins(coinCount);

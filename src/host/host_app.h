@@ -34,11 +34,11 @@ public:
     virtual void AnalyticsLevelStart(int /*level*/) {}
     virtual void AnalyticsLevelFinish(int /*level*/) {}
     virtual void AnalyticsLevelFailed(int /*level*/) {}
-    /// A statistics event, as lines of key=value.
+    /// A statistics event, as lines of key=value, for "TrackEvent" of the host's class `OzmiraStatistic`.
     virtual void TrackEvent(std::string_view /*text*/) {}
-    /// An attribution event, by its token.
+    /// An attribution event, by its token, for "trackEvent" of the host's class `AdjustWexley`.
     virtual void TrackAttribution(std::string_view /*token*/) {}
-    /// A line for the host's log.
+    /// A line for the host's log. Like `Request` it goes to the host's class `CallMethod`.
     virtual void SLog(std::string_view /*text*/) {}
 };
 

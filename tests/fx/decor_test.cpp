@@ -1,11 +1,15 @@
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "fx/decor/fish_control.h"
 #include "fx/decor/fish_spanwer.h"
 #include "fx/decor/floating_obj.h"
+#include "fx/decor/render_order_setting.h"
 #include "fx/decor/uv_move.h"
+#include "fx/decor/water_wave_effect.h"
 #include "support/engine/near.h"
 #include "support/engine/test_engine.h"
+#include "support/engine/widgets.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -69,10 +73,57 @@ TEST(Decoration, AFishRoamsItsBoxAndOnlyTheSecondKindPosesOnceAStayAtMost) {
             ASSERT_TRUE(IsNear(fish->Position(), {100, 0, 0}, 20));
             ASSERT_LE(std::abs((fish->Rotation() * Vec3{0, 0, 1}).y), std::sin(glm::radians(50.1f)));
         }
-        EXPECT_GE(stays, 3);
+        EXPECT_GE(stays, 10) << "it circles a waypoint";
         EXPECT_LE(poses, stays);
         EXPECT_EQ(poses > 0, type == FishType::Fish2);
     }
+}
+
+TEST(Decoration, AStayingFishTurnsItsBodyToTheViewerAndThenStraightensIt) {
+    TestEngine game;
+    CreateObject("Box").Add<FishSpanwer>().Object().SetPosition({0, 0, 100});
+    const auto fish = Instantiate("Fish", [](SceneObject& root) {
+        root.AddChild("Body");
+        root.Add<FishControl>();
+    });
+    const auto runUntil = [&](FishState state) {
+        return game.RunUntil([&] { return fish->Get<FishControl>()->state == state; }, 200);
+    };
+    const auto forwardOf = [](Ref<SceneObject> part) { return part->Rotation() * Vec3{0, 0, 1}; };
+
+    ASSERT_TRUE(runUntil(FishState::Stay));
+    const Vec3 course = forwardOf(fish);
+    ASSERT_TRUE(runUntil(FishState::Move));
+    EXPECT_TRUE(IsNear(forwardOf(fish->Child(0)), {0, 0, -1}, 0.2f));
+    EXPECT_TRUE(IsNear(forwardOf(fish), course));
+
+    game.Run(4);
+    EXPECT_TRUE(IsNear(forwardOf(fish->Child(0)), forwardOf(fish), 0.2f));
+}
+
+TEST(Decoration, APinnedSortingOrderHolds) {
+    TestEngine game;
+    SpriteRenderer& renderer = CreateObject("Weed").Add<SpriteRenderer>();
+    renderer.Object().Add<RenderOrderSetting>().order = 7;
+    game.Step();
+    renderer.sortingOrder = 0;
+    game.Step();
+    EXPECT_EQ(renderer.sortingOrder, 7);
+}
+
+TEST(Decoration, ARippleWarpsTheImageWhereItsRingIsAndLeavesItAsItWas) {
+    TestEngine game;
+    SceneObject& camera = CreateObject("Camera").Add<Camera>().Object();
+    SceneObject& canvas = AddCanvas();
+    AddBox(canvas, "Near", {0, 200}, {100, 20});
+    game.Step();
+    const auto calm = game.CaptureFrame().pixels;
+
+    camera.Add<WaterWaveEffect>().totalFactor = 5;
+    game.Run(0.8);
+    EXPECT_FALSE(game.CaptureFrame().pixels == calm);
+    game.Run(3);
+    EXPECT_TRUE(game.CaptureFrame().pixels == calm);
 }
 
 }  // namespace

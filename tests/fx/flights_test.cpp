@@ -1,8 +1,9 @@
+#include "board/board.h"
 #include "fx/flights/bezier_fly_object.h"
 #include "fx/flights/bezier_util.h"
 #include "fx/flights/fly_object.h"
 #include "support/engine/near.h"
-#include "support/engine/test_engine.h"
+#include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -74,6 +75,19 @@ TEST_F(Flights, PathsLeaveOutTheirStartAndBendAboutTheirControlPoint) {
     const Vec3 arc = controlOf(BezierUtil::GetParaCurvePath(start, end, 90).at(24)) - start;
     EXPECT_TRUE(IsNear(arc, {-7.5f, 0, 0}, 2.5f));
     EXPECT_NEAR(arc.y, 0, 1e-3f);
+}
+
+TEST(FlyingObject, KeepsTheBoardBusyUntilItsTrailHasGone) {
+    TestGame game{Rows{"0 0 1 0", "2 3 0 4"}};
+    game.Settle();
+    CreateObject("Orb").Add<FlyObject>().BezierFly({3, 3, 0});
+    game.Run(1.4);
+    EXPECT_TRUE(game.GetBoard().IsBusying());
+    game.Run(0.3);
+    EXPECT_FALSE(game.GetBoard().IsBusying());
+
+    Instantiate("Trinket", [](SceneObject& root) { root.Add<FlyObject>().needAddToDict = false; });
+    EXPECT_FALSE(game.GetBoard().IsBusying());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "board/board.h"
 #include "engine/ui/controls/button.h"
 #include "host/android_sdk_manager.h"
 #include "host/statistics.h"
@@ -47,6 +48,28 @@ TEST(HostBridge, StartsUpWithTheSavedPlayerInMind) {
     game.Player().SetRemoveAds(true);
     game.Restart();
     EXPECT_THAT(game.host.calls, IsEmpty());
+}
+
+TEST(HostBridge, TellsOfTheRunningLevelsFigures) {
+    TestGame game{TestLevel{.rows = {"0 0 1 ~ ~", "~ ~ 0 ~ ~", "~ ~ ~ ~ ~", "~ ~ ~ 2 ~", "~ 2 2 3 ~"}, .moves = 7, .threeStarScore = 1}};
+    game.Swipe({1, 2}, {0, 2});
+    game.Settle();
+    ASSERT_TRUE(game.RunUntil([&] { return game.GetBoard().Star() == 3; }));
+    const int score = game.GetBoard().score;
+    ASSERT_GT(score, 0);
+
+    game.host.Forget();
+    OzmiraSatisticUtil::TrackMagicUse("hammer");
+    Bridge().AnalyticsLevelFailed(50);
+    Bridge().AnalyticsLevelFinish(50);
+    const auto event = [](const std::string& name, const std::string& ownKeys) {
+        return testing::AllOf(testing::StartsWith("u_event=" + name + "\r\nu_level=1\r\n"), testing::EndsWith(";\r\n" + ownKeys));
+    };
+    const std::string noMagic = "u_magic_use=false\r\nu_magic_all=false";
+    EXPECT_THAT(game.host.statistics, ElementsAre(
+        event("level_use_magic", "u_move_used=1\r\nu_time_used=none\r\nu_props_name=hammer\r\nu_props_used=1"),
+        event("level_fail", "u_move_used=1\r\nu_time_used=none\r\n" + noMagic),
+        event("level_succ", fmt::format("u_move_used=1\r\nu_move_left=6\r\nu_time_used=none\r\nu_stars_count=3\r\nu_score={}\r\n{}", score, noMagic))));
 }
 
 TEST(HostBridge, LeavesTheHostAloneWithTheFlagOffAndInADeveloperRun) {
@@ -112,18 +135,20 @@ TEST(Purchase, GrantsEveryItemInFullEvenWhenThePopupCannotOpen) {
 }
 
 TEST(Video, PaysOnlyAPlayerWhoWasAwayTenSeconds) {
+    // The second of play that follows the return counts as well.
     struct Case {
         bool available, automatic;
-        std::chrono::seconds away;
+        std::chrono::milliseconds away;
         int asked, paid;
     };
     for (const Case& video : {Case{true, true, 15s, -1, 30},
-                              {true, true, 10s, 100, 100},
-                              {true, true, 8s, 100, 0},
+                              {true, true, 9100ms, 100, 100},
+                              {true, true, 8900ms, 100, 0},
                               {true, false, 15s, 100, 0},
                               {false, true, 15s, 100, 0}}) {
         TestGame game;
         game.host.hasVideo = video.available;
+        game.Run(0.5);
         Button& button = CreateObject("Video").Add<Button>();
         Bridge().ShowVideo(video.automatic, button, {}, video.asked);
         EXPECT_EQ(game.host.calls.back() == "Request(3)", video.available);

@@ -38,9 +38,9 @@ void AddRoamingFry(Host place) {
     for (const Color color : {Color::Hex(0xff8f9c), Color::Hex(0xffd84a), Color::Hex(0xb8f4ff)}) {
         SceneObject& fish = AddGroup(place, "Fry", At(0, 0, 0));
         // A fish swims along its Z axis, and the picture faces right.
-        SceneObject& body = AddGroup(fish, "Body", At(0, 0, 0));
-        body.SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), Vec3{0, 1, 0}));
-        Image& picture = AddIcon(body, "Picture", At(0, 0, 30, 18), "Scenery/fry");
+        SceneObject& side = AddGroup(AddGroup(fish, "Body", At(0, 0, 0)), "Side", At(0, 0, 0));
+        side.SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), Vec3{0, 1, 0}));
+        Image& picture = AddIcon(side, "Picture", At(0, 0, 30, 18), "Scenery/fry");
         picture.color = color;
 
         Animator& animator = picture.Object().Add<Animator>();

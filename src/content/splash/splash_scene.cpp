@@ -15,7 +15,7 @@
 #include "shell/device/game_camera.h"
 #include "shell/device/performance_test.h"
 #include "shell/player/game_data_manager.h"
-#include "shell/scenes/loading_manager.h"
+#include "shell/config/paths/prefab_paths.h"
 #include "shell/startup/game_driver.h"
 
 namespace Korvane::Vardelle {
@@ -51,7 +51,7 @@ void AddSplash(Catalog& catalog) {
     catalog.AddScene(kSplashScene, BuildSplashScene);
     catalog.AddTemplate(GameDriver::PerformanceTestPrefab,
                         [](SceneObject& root) { root.Add<PerformanceTest>(); });
-    catalog.AddTemplate(LoadingManager::kOverlayPath, BuildLoadingOverlay);
+    catalog.AddTemplate(Configure::UICanvasLoading, BuildLoadingOverlay);
     catalog.AddTemplate(UICheat::kTemplatePath, BuildCheatOverlay);
 }
 

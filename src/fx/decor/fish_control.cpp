@@ -18,6 +18,7 @@ constexpr float kSpawnMargin = 0.75f;
 constexpr float kMaxPitch = 50;
 constexpr float kMaxRollWhileStaying = 30;
 constexpr float kAnyRoll = 180;
+constexpr float kAbeamCosine = 0.2f;
 constexpr int kPosePercent = 51;
 constexpr float kPoseSeconds = 3;
 
@@ -96,10 +97,21 @@ void FishControl::Wander() {
 
 void FishControl::Move(float delta) {
     RestEyes(delta);
-    if (glm::distance(Object().Position(), waypoint) < waypointDistance) StartStaying();
-    const float turnDelta = TurnTowards(waypoint, delta, kAnyRoll);
+    if (HasArrived()) StartStaying();
+    const float turnDelta = TurnTowards(Object(), waypoint, delta, kAnyRoll);
+    StraightenBody(delta);
     SwimForward(delta);
     SetSwimSpeed(turnDelta + Between(minAnimationSpeed, maxAnimationSpeed) * schoolSpeed * speed + 0.1f);
+}
+
+bool FishControl::HasArrived() const {
+    const Vec3 toWaypoint = waypoint - Object().Position();
+    const float distance = glm::length(toWaypoint);
+    if (distance < waypointDistance) return true;
+
+    // A waypoint beside it and inside its turning circle would be circled for ever.
+    const bool ahead = glm::dot(Object().Rotation() * Vec3{0, 0, 1}, toWaypoint) > kAbeamCosine * distance;
+    return !ahead && distance * damping < speed;
 }
 
 void FishControl::StartStaying() {
@@ -123,7 +135,7 @@ void FishControl::Stay(float delta) {
     }
     WatchCamera(delta);
     SwimForward(delta);
-    TurnTowards(targetLookAt, delta, kMaxRollWhileStaying);
+    TurnTowards(*child, targetLookAt, delta, kMaxRollWhileStaying);
     SetSwimSpeed(Between(0.75f, 0.85f));
 }
 
@@ -146,14 +158,18 @@ void FishControl::SwimForward(float delta) {
     if (tParam < 1) tParam += delta * (speed > targetSpeed ? acceleration : brake);
     speed = Lerp(speed, targetSpeed, Clamp01(tParam));
     tick += delta;
-    if (child) child->SetLocalPosition(amplitude * Vec3{std::cos(tick), std::sin(tick), 0});
+    child->SetLocalPosition(amplitude * Vec3{std::cos(tick), std::sin(tick), 0});
 }
 
-float FishControl::TurnTowards(Vec3 point, float delta, float maxRoll) {
-    const Quat before = Object().Rotation();
-    const Quat turned = glm::slerp(before, LookAlong(point - Object().Position()), Clamp01(delta * damping));
-    Object().SetRotation(WithinLimits(turned, maxRoll));
+float FishControl::TurnTowards(SceneObject& part, Vec3 point, float delta, float maxRoll) const {
+    const Quat before = part.Rotation();
+    const Quat turned = glm::slerp(before, LookAlong(point - part.Position()), Clamp01(delta * damping));
+    part.SetRotation(WithinLimits(turned, maxRoll));
     return DegreesBetween(before, turned);
+}
+
+void FishControl::StraightenBody(float delta) {
+    child->SetLocalRotation(glm::slerp(child->LocalRotation(), Euler({}), Clamp01(delta * damping)));
 }
 
 void FishControl::RestEyes(float delta) {

@@ -17,8 +17,8 @@ enum class FishType { Fish1, Fish2 };
 enum class FishState { None, Stay, Move, DoPose };
 
 /// A fish that swims from one random point of a box to the next, and at each stays a while to look at the
-/// viewer. It swims along its own Z axis, and its first child is its body. An animator below it gets the
-/// float "SwimSpeed" and the triggers "Pose1" and "Pose2".
+/// viewer. It swims along its own Z axis. Its first child is its body, which faces the same way but for a
+/// stay. An animator below it gets the float "SwimSpeed" and the triggers "Pose1" and "Pose2".
 class FishControl final : public Component {
 public:
     FishType fishType = FishType::Fish1;
@@ -55,13 +55,15 @@ public:
 private:
     void Wander();
     void Move(float delta);
+    bool HasArrived() const;
     void StartStaying();
     void Stay(float delta);
     void CountDownToPose();
     void HoldPose();
     void SwimForward(float delta);
     /// Returns the degrees that it turned.
-    float TurnTowards(Vec3 point, float delta, float maxRoll);
+    float TurnTowards(SceneObject& part, Vec3 point, float delta, float maxRoll) const;
+    void StraightenBody(float delta);
     void RestEyes(float delta);
     void WatchCamera(float delta);
     void SetSwimSpeed(float value);

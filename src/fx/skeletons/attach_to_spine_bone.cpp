@@ -4,15 +4,15 @@
 
 namespace Korvane::Vardelle {
 
-void AttachToSpineBone::Set(Ref<SceneObject> goSpine, std::string boneName) {
-    spine = goSpine;
-    bone = std::move(boneName);
+void AttachToSpineBone::Set(Ref<SceneObject> spine, std::string bone) {
+    goSpine = spine;
+    boneName = std::move(bone);
 }
 
 void AttachToSpineBone::LateUpdate() {
-    if (!spine) return;
+    if (!goSpine) return;
     Object().SetLocalScale(1);
-    Object().SetPosition(spine->Get<Skeleton>()->BonePosition(bone));
+    Object().SetPosition(goSpine->Get<Skeleton>()->BonePosition(boneName));
 }
 
 }  // namespace Korvane::Vardelle

@@ -10,15 +10,15 @@ namespace Korvane::Vardelle {
 /// nothing until it is first placed, and stays where it is once the skeleton is gone.
 class AttachToSpineBone final : public Component {
 public:
-    void Set(Ref<SceneObject> goSpine, std::string boneName);
+    void Set(Ref<SceneObject> spine, std::string bone);
 
     void OnCreate() override { Object().SetLocalScale(0); }
     /// Late, so that it follows the pose that is drawn in this frame.
     void LateUpdate() override;
 
 private:
-    Ref<SceneObject> spine;
-    std::string bone;
+    Ref<SceneObject> goSpine;
+    std::string boneName;
 };
 
 }  // namespace Korvane::Vardelle

@@ -18,7 +18,8 @@ constexpr float kLargestSize = 12.1f;
 }  // namespace
 
 float GameCamera::SizeFor(float aspect) const {
-    if (aspect <= targetAspect) return targetSize * targetAspect / aspect;
+    const float targetWidth = 2 * targetSize * targetAspect;
+    if (aspect <= targetAspect) return targetWidth / aspect / 2;
     return Lerp(targetSize, kLargestSize, Clamp01((aspect - kNarrowAspect) / (kWideAspect - kNarrowAspect)));
 }
 

@@ -12,22 +12,32 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kAudioKey = "AudioSettingData";
 
+namespace SerializeHelper {
+
+std::string ToJson(const AudioSettingData& record) {
+    return Json{{"isBGMOn", record.isBGMOn}, {"isSoundOn", record.isSoundOn}}.dump();
+}
+
+AudioSettingData FromJson(std::string_view text) {
+    const Json json = Json::parse(text);
+    return {json.value("isBGMOn", true), json.value("isSoundOn", true)};
+}
+
+}  // namespace SerializeHelper
 }  // namespace
 
 void SaveManager::LoadData() {
     const std::string text = Prefs().GetString(kAudioKey);
     if (text.empty()) return;
     try {
-        const Json json = Json::parse(text);
-        audioSettingData = {json.value("isBGMOn", true), json.value("isSoundOn", true)};
+        audioSettingData = SerializeHelper::FromJson(text);
     } catch (const Json::exception& error) {
         Log::Warning("{} cannot be read: {}", kAudioKey, error.what());
     }
 }
 
 void SaveManager::SaveData() const {
-    const Json json{{"isBGMOn", audioSettingData.isBGMOn}, {"isSoundOn", audioSettingData.isSoundOn}};
-    Prefs().SetString(kAudioKey, json.dump());
+    Prefs().SetString(kAudioKey, SerializeHelper::ToJson(audioSettingData));
 }
 
 SaveManager& SaveMgr::GetInstance() {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "host/android_sdk_manager.h"
+#include "shell/config/paths/prefab_paths.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -35,8 +36,12 @@ void LoadingManager::BeginSwitch(std::string_view name) {
 }
 
 void LoadingManager::InstantiateCanvasLoading() {
-    DestroyImmediate(canvasLoadingGO);
-    canvasLoadingGO = Instantiate(kOverlayPath);
+    DestroyCanvasLoading();
+    canvasLoadingGO = Instantiate(Configure::UICanvasLoading);
+}
+
+void LoadingManager::DestroyCanvasLoading() {
+    if (canvasLoadingGO) canvasLoadingGO->Get<UICanvasLoading>()->Close();
 }
 
 Routine LoadingManager::LoadSceneDelay(std::string name) {
@@ -48,7 +53,7 @@ Routine LoadingManager::LoadSceneDelay(std::string name) {
 void LoadingManager::OnSceneLoaded(std::string_view /*name*/) {
     // The callback comes last, as it may begin another switch.
     SceneLoaded().Remove(this);
-    DestroyImmediate(canvasLoadingGO);
+    DestroyCanvasLoading();
     if (const SceneLoadedCallback callback = std::exchange(currentSceneLoadedCallback, {})) callback();
 }
 

@@ -15,8 +15,6 @@ using SceneLoadedCallback = std::function<void()>;
 /// wait replaces the first.
 class LoadingManager final : public Component {
 public:
-    static constexpr std::string_view kOverlayPath = "Prefabs/UI/CanvasLoading";
-
     static LoadingManager& Instance();
 
     /// A callback that an unfinished switch has left stays.
@@ -27,6 +25,7 @@ public:
 private:
     void BeginSwitch(std::string_view name);
     void InstantiateCanvasLoading();
+    void DestroyCanvasLoading();
     Routine LoadSceneDelay(std::string name);
     void OnSceneLoaded(std::string_view name);
 

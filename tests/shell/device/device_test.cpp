@@ -1,4 +1,7 @@
+#include "board/board.h"
+#include "content/content.h"
 #include "engine/render/camera.h"
+#include "shell/startup/game_driver.h"
 #include "shell/dev/ui_cheat.h"
 #include "shell/device/device_info.h"
 #include "shell/device/performance_test.h"
@@ -56,6 +59,52 @@ TEST(Benchmark, ScoresSixHundredDrawsInTwentyOneWhenEachBatchTakesAMillisecond) 
     EXPECT_FLOAT_EQ(test.TestScore(), 600.0f / 21);
 }
 
+/// A display of some width, on which each batch of the benchmark takes a set time.
+struct Device final : Screen {
+    Device(ManualClock& clock, int width, double batchSeconds) : clock(clock), width(width), batchSeconds(batchSeconds) {}
+
+    int DisplayWidth() const override { return width; }
+    void Flush() override { clock.Advance(batchSeconds); }
+    bool WantsFrame() const override { return false; }
+
+    Bitmap Decode(const std::string&) const override { return {}; }
+    GlyphImage Rasterize(const GlyphRequest&) override { return {}; }
+    std::unique_ptr<Texture> CreateTexture(Vec2i) override { return nullptr; }
+    void DrawToDisplay() override {}
+    const Texture& DrawToTexture() override { throw std::logic_error("no frame was wanted"); }
+    void Clear(Color) override {}
+    void Draw(const Texture*, bool, std::span<const ScreenVertex>) override {}
+    void Present() override {}
+    void SetTextInput(bool) override {}
+
+    ManualClock& clock;
+    int width;
+    double batchSeconds;
+};
+
+TEST(Benchmark, ANarrowDisplayOrAWeakScoreStartsTheGameAtLow) {
+    struct Case {
+        int width;
+        double batchSeconds;
+        bool developerRun, low;
+    };
+    // Batches of 0.51 ms score 45, and those of 0.41 ms score 55.
+    for (const Case& test : {Case{999, 0, false, true}, {1000, 0, false, false}, {999, 0, true, false},
+                             {1000, 0.00051, false, true}, {1000, 0.00041, false, false}}) {
+        TestEngine game{{.developerRun = test.developerRun}, MakeCatalog()};
+        Device device{game.Clocks(), test.width, test.batchSeconds};
+        PerGame<Platform>().screen = &device;
+        LoadScene(kSplashScene);
+        game.Step(2);
+        // The preload would need a real screen.
+        const Ref<PerformanceTest> benchmark = FindComponent<PerformanceTest>();
+        ASSERT_TRUE(game.RunUntil([&] { return benchmark->TestComplete(); }));
+        PerGame<Platform>().screen = nullptr;
+        game.Step();
+        EXPECT_EQ(IsLow(), test.low) << test.width << " pixels, " << test.batchSeconds << " s";
+    }
+}
+
 TEST(GameCamera, FollowsTheWindowsShape) {
     TestGame game;
     for (const auto& [pixels, size] :
@@ -74,6 +123,19 @@ TEST(CheatOverlay, ShowsOnlyUnderItsFlag) {
         EXPECT_EQ(CanReach(*overlay->Find("ButtonPassGame")), flag);
         EXPECT_FALSE(overlay->Find("ButtonShowNative")->IsActive());
     }
+}
+
+TEST(CheatOverlay, ShowsTheFrameRateAndWinsTheLevel) {
+    TestGame game{TestLevel{.rows = {"0 0 1 0", "2 3 0 4"}}, {.flags = GlobalData{.UseCheatUI = true}, .engine = {.developerRun = true}}};
+    game.Run(2);
+    const auto shows = [](const char* label) { return testing::MatchesRegex(std::string{label} + "(59|60)"); };
+    EXPECT_THAT(TextAt("CanvasCheat/TextFPS"), shows("FPS:"));
+    EXPECT_THAT(TextAt("CanvasCheat/TextAFPS"), shows("AFPS;"));
+    EXPECT_THAT(TextAt("ShowStats/TextFPS"), shows("FPS "));
+
+    Click(game, "CanvasCheat/ButtonPassGame");
+    EXPECT_EQ(game.GetBoard().Star(), 3);
+    EXPECT_TRUE(game.RunUntil([] { return FindObject("PanelWin") != nullptr; }));
 }
 
 }  // namespace

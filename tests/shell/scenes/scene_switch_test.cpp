@@ -1,3 +1,4 @@
+#include "board/board.h"
 #include "engine/core/time.h"
 #include "level/loader/level_loader.h"
 #include "shell/scenes/loading_manager.h"
@@ -75,6 +76,22 @@ TEST_F(SceneSwitch, QuittingAPausedLevelCostsALifeAndIsReported) {
                 ElementsAre(StartsWith("u_event=level_exit"), StartsWith("u_event=level_fail")));
     EXPECT_THAT(game.host.calls, ElementsAre("AnalyticsLevelFailed(1)", "HideNative()", "HideBanner()",
                                              "HideNative()", "ShowInterstitial(pause)"));
+}
+
+TEST(Replay, CostsALifeAndShowsThePreLevelPanelOverTheSameBoard) {
+    TestGame game{TestLevel{.rows = {"0 0 1 0", "2 3 0 4"}, .number = 1}};
+    const Ref<Board> board = game.GetBoard();
+    game.host.Forget();
+    Time::SetScale(0);
+    SessionMananger::ReplayGame();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(game.host.statistics, ElementsAre(StartsWith("u_event=level_retry"), StartsWith("u_event=level_fail")));
+    EXPECT_THAT(game.host.calls, ElementsAre("HideNative()", "ShowInterstitial(pause)", "AnalyticsLevelFailed(1)"));
+
+    game.Run(2);
+    EXPECT_EQ(game.Player().LifeAmount(), 4);
+    EXPECT_TRUE(FindObject("PanelLevelInfo"));
+    EXPECT_TRUE(board);
 }
 
 }  // namespace

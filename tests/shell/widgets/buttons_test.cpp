@@ -1,4 +1,11 @@
+#include "content/kit/buttons.h"
+#include "content/kit/dialog.h"
+#include "engine/anim/animator.h"
 #include "engine/render/sprite.h"
+#include "shell/config/paths/sound_paths.h"
+#include "shell/widgets/button_enter_level.h"
+#include "shell/widgets/ex_toggle.h"
+#include "support/engine/near.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
@@ -6,7 +13,7 @@
 #include "shell/widgets/ex_button.h"
 #include "shell/widgets/ex_panel.h"
 #include "support/engine/interface.h"
-#include "support/engine/test_engine.h"
+#include "support/game/test_game.h"
 #include "support/engine/widgets.h"
 
 namespace Korvane::Vardelle {
@@ -105,6 +112,74 @@ TEST(ExPanel, SlidesInOverItsBackdropAndIsOpaqueAgainOnceItHasLeft) {
     game.Run(0.1);
     EXPECT_EQ(alphaAtTheEnd, 1);
     EXPECT_EQ(content.LocalPosition().y, -900);
+    EXPECT_EQ(root.Get<Image>()->color.a, 0);
+}
+
+TEST(ButtonLooks, APressIsHeardAndPlaysItsStatesOnlyWhileTheButtonIsInteractable) {
+    struct Case {
+        Button& (*make)(Kit::Host);
+        std::string_view down, up;
+    };
+    for (const auto& [make, down, up] : {Case{Kit::MakeButton, "Pressed", "Clicked"}, {Kit::MakeExButton, "ButtonDown", "ButtonUp"}}) {
+        TestGame game;
+        Button& button = make(AddBox(*FindObject("CanvasUI2"), "Button"));
+        const Animator& animator = *button.Object().Get<Animator>();
+        button.SetInteractable(false);
+        game.Step();
+        game.Tap(kMiddle);
+        EXPECT_EQ(animator.CurrentClip(), "");
+
+        button.SetInteractable(true);
+        game.Press(kMiddle);
+        game.Run(0.3);
+        EXPECT_EQ(animator.CurrentClip(), down);
+        EXPECT_LT(button.Object().LocalScale().y, 1);
+        game.Release();
+        EXPECT_EQ(animator.CurrentClip(), up);
+        game.Run(1);
+        EXPECT_EQ(button.Object().LocalScale(), Vec3{1});
+        EXPECT_THAT(game.mixer.effects, testing::ElementsAre(Configure::SoundButtonClick));
+    }
+}
+
+TEST(ExToggle, ShowsOneFaceAtATime) {
+    TestEngine game;
+    auto& toggle = CreateObject("Toggle").Add<ExToggle>();
+    const SceneObject& on = toggle.Object().AddChild("ToggleOn");
+    const SceneObject& off = toggle.Object().AddChild("ToggleOff");
+    toggle.ToggleOff();
+    EXPECT_TRUE(!toggle.isOn && !on.IsActive() && off.IsActive());
+    toggle.ToggleOn();
+    EXPECT_TRUE(toggle.isOn && on.IsActive() && !off.IsActive());
+}
+
+TEST(ButtonEnterLevel, KeepsASlippingPressFromScrollingTheViewAroundIt) {
+    TestEngine game;
+    const ScrollRect& view = MakeScrollView(AddBox(AddCanvas(), "View", {}, {200, 200}), {200, 600});
+    AddBox(view.content->Object(), "Play", {0, 200}).Add<ButtonEnterLevel>();
+    game.Step();
+    game.Drag(kMiddle, kMiddle + Vec2{0, 40});
+    EXPECT_EQ(view.content->AnchoredPosition().y, 0);
+    game.Drag(kMiddle + Vec2{80, 0}, kMiddle + Vec2{80, 40});
+    EXPECT_GT(view.content->AnchoredPosition().y, 0);
+}
+
+TEST(ExPanel, PopsItsContentInAndOut) {
+    TestGame game;
+    SceneObject& root = FindObject("CanvasUI2")->AddChild("Popup");
+    const SceneObject& content = Kit::AddOverlay(root, {300, 300});
+    Kit::AddPopMotion(root);
+
+    root.Get<ExPanel>()->Show();
+    game.Step(3);
+    EXPECT_LT(content.LocalScale().x, 1);
+    game.Run(1);
+    EXPECT_TRUE(IsNear(content.LocalScale(), Vec3{1}));
+    EXPECT_EQ(content.Get<CanvasGroup>()->alpha, 1);
+
+    root.Get<ExPanel>()->Hide();
+    game.Run(1);
+    EXPECT_EQ(content.Get<CanvasGroup>()->alpha, 0);
     EXPECT_EQ(root.Get<Image>()->color.a, 0);
 }
 

@@ -76,9 +76,9 @@ void HeadlessGame::HostSends(std::string method, std::string text) {
     Step();
 }
 
-void HeadlessGame::LeaveFor(std::chrono::seconds time) {
+void HeadlessGame::LeaveFor(std::chrono::duration<double> time) {
     Engine().SetPaused(true);
-    Clocks().Advance(static_cast<double>(time.count()));
+    Clocks().Advance(time.count());
     Engine().SetPaused(false);
 }
 

@@ -57,7 +57,7 @@ public:
     void HostSends(std::string method, std::string text = {});
 
     /// The app spends that long in the background, as it does during a video.
-    void LeaveFor(std::chrono::seconds time);
+    void LeaveFor(std::chrono::duration<double> time);
 
     /// Steps until that scene has started. Throws when it has not within `seconds`.
     void RunUntilScene(std::string_view name, double seconds = 10);
