@@ -51,7 +51,9 @@ TEST(HostBridge, StartsUpWithTheSavedPlayerInMind) {
 }
 
 TEST(HostBridge, TellsOfTheRunningLevelsFigures) {
-    TestGame game{TestLevel{.rows = {"0 0 1 ~ ~", "~ ~ 0 ~ ~", "~ ~ ~ ~ ~", "~ ~ ~ 2 ~", "~ 2 2 3 ~"}, .moves = 7, .threeStarScore = 1}};
+    TestGame game{TestLevel{.rows = {"0 0 1 ~ ~", "~ ~ 0 ~ ~", "~ ~ ~ ~ ~", "~ ~ ~ 2 ~", "~ 2 2 3 ~"},
+                            .moves = 7,
+                            .threeStarScore = 1}};
     game.Swipe({1, 2}, {0, 2});
     game.Settle();
     ASSERT_TRUE(game.RunUntil([&] { return game.GetBoard().Star() == 3; }));
@@ -63,13 +65,18 @@ TEST(HostBridge, TellsOfTheRunningLevelsFigures) {
     Bridge().AnalyticsLevelFailed(50);
     Bridge().AnalyticsLevelFinish(50);
     const auto event = [](const std::string& name, const std::string& ownKeys) {
-        return testing::AllOf(testing::StartsWith("u_event=" + name + "\r\nu_level=1\r\n"), testing::EndsWith(";\r\n" + ownKeys));
+        return testing::AllOf(testing::StartsWith("u_event=" + name + "\r\nu_level=1\r\n"),
+                              testing::EndsWith(";\r\n" + ownKeys));
     };
     const std::string noMagic = "u_magic_use=false\r\nu_magic_all=false";
-    EXPECT_THAT(game.host.statistics, ElementsAre(
-        event("level_use_magic", "u_move_used=1\r\nu_time_used=none\r\nu_props_name=hammer\r\nu_props_used=1"),
-        event("level_fail", "u_move_used=1\r\nu_time_used=none\r\n" + noMagic),
-        event("level_succ", fmt::format("u_move_used=1\r\nu_move_left=6\r\nu_time_used=none\r\nu_stars_count=3\r\nu_score={}\r\n{}", score, noMagic))));
+    EXPECT_THAT(
+        game.host.statistics,
+        ElementsAre(event("level_use_magic",
+                          "u_move_used=1\r\nu_time_used=none\r\nu_props_name=hammer\r\nu_props_used=1"),
+                    event("level_fail", "u_move_used=1\r\nu_time_used=none\r\n" + noMagic),
+                    event("level_succ", fmt::format("u_move_used=1\r\nu_move_left=6\r\nu_time_used=none\r\nu_"
+                                                    "stars_count=3\r\nu_score={}\r\n{}",
+                                                    score, noMagic))));
 }
 
 TEST(HostBridge, LeavesTheHostAloneWithTheFlagOffAndInADeveloperRun) {

@@ -11,11 +11,11 @@
 #include "pieces/tuning/eliminate_parameters.h"
 #include "shell/config/data_map_const.h"
 #include "shell/config/data_prefab.h"
+#include "shell/config/paths/prefab_paths.h"
 #include "shell/dev/ui_cheat.h"
 #include "shell/device/game_camera.h"
 #include "shell/device/performance_test.h"
 #include "shell/player/game_data_manager.h"
-#include "shell/config/paths/prefab_paths.h"
 #include "shell/startup/game_driver.h"
 
 namespace Korvane::Vardelle {

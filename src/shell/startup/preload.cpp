@@ -17,7 +17,8 @@ constexpr std::string_view preLoadParticleFilePath = "FX";
 constexpr std::string_view preLaodPrefabFilePath = "Prefabs";
 constexpr std::string_view preLoadTexturePath = "Textures";
 /// Beginnings of a line, not folders: "Effects" takes "EffectsVardelle/" too.
-constexpr std::string_view kPrefixes[] = {"Effects", preLoadAudioFilePath, preLoadParticleFilePath, preLaodPrefabFilePath, preLoadTexturePath};
+constexpr std::string_view kPrefixes[] = {"Effects", preLoadAudioFilePath, preLoadParticleFilePath,
+                                          preLaodPrefabFilePath, preLoadTexturePath};
 
 struct Progress {
     int preLoadTotalCount;

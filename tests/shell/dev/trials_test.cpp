@@ -114,7 +114,8 @@ TEST_F(Trials, TheTimerLogsItsCourseAndItsEnd) {
     };
     Log::SetEnabled(true);
     stage.Add<TestTimer>();
-    EXPECT_THAT(logOf(1.9), testing::AllOf(testing::HasSubstr("] 1.8"), testing::Not(testing::HasSubstr("Time Over"))));
+    EXPECT_THAT(logOf(1.9),
+                testing::AllOf(testing::HasSubstr("] 1.8"), testing::Not(testing::HasSubstr("Time Over"))));
     EXPECT_THAT(logOf(0.2), testing::HasSubstr("Time Over"));
 }
 

@@ -1,11 +1,11 @@
 #include "board/board.h"
 #include "content/content.h"
 #include "engine/render/camera.h"
-#include "shell/startup/game_driver.h"
 #include "shell/dev/ui_cheat.h"
 #include "shell/device/device_info.h"
 #include "shell/device/performance_test.h"
 #include "shell/device/profiler_manager.h"
+#include "shell/startup/game_driver.h"
 #include "support/engine/interface.h"
 #include "support/game/test_game.h"
 
@@ -61,7 +61,8 @@ TEST(Benchmark, ScoresSixHundredDrawsInTwentyOneWhenEachBatchTakesAMillisecond) 
 
 /// A display of some width, on which each batch of the benchmark takes a set time.
 struct Device final : Screen {
-    Device(ManualClock& clock, int width, double batchSeconds) : clock(clock), width(width), batchSeconds(batchSeconds) {}
+    Device(ManualClock& clock, int width, double batchSeconds)
+        : clock(clock), width(width), batchSeconds(batchSeconds) {}
 
     int DisplayWidth() const override { return width; }
     void Flush() override { clock.Advance(batchSeconds); }
@@ -89,8 +90,11 @@ TEST(Benchmark, ANarrowDisplayOrAWeakScoreStartsTheGameAtLow) {
         bool developerRun, low;
     };
     // Batches of 0.51 ms score 45, and those of 0.41 ms score 55.
-    for (const Case& test : {Case{999, 0, false, true}, {1000, 0, false, false}, {999, 0, true, false},
-                             {1000, 0.00051, false, true}, {1000, 0.00041, false, false}}) {
+    for (const Case& test : {Case{999, 0, false, true},
+                             {1000, 0, false, false},
+                             {999, 0, true, false},
+                             {1000, 0.00051, false, true},
+                             {1000, 0.00041, false, false}}) {
         TestEngine game{{.developerRun = test.developerRun}, MakeCatalog()};
         Device device{game.Clocks(), test.width, test.batchSeconds};
         PerGame<Platform>().screen = &device;
@@ -126,9 +130,12 @@ TEST(CheatOverlay, ShowsOnlyUnderItsFlag) {
 }
 
 TEST(CheatOverlay, ShowsTheFrameRateAndWinsTheLevel) {
-    TestGame game{TestLevel{.rows = {"0 0 1 0", "2 3 0 4"}}, {.flags = GlobalData{.UseCheatUI = true}, .engine = {.developerRun = true}}};
+    TestGame game{TestLevel{.rows = {"0 0 1 0", "2 3 0 4"}},
+                  {.flags = GlobalData{.UseCheatUI = true}, .engine = {.developerRun = true}}};
     game.Run(2);
-    const auto shows = [](const char* label) { return testing::MatchesRegex(std::string{label} + "(59|60)"); };
+    const auto shows = [](const char* label) {
+        return testing::MatchesRegex(std::string{label} + "(59|60)");
+    };
     EXPECT_THAT(TextAt("CanvasCheat/TextFPS"), shows("FPS:"));
     EXPECT_THAT(TextAt("CanvasCheat/TextAFPS"), shows("AFPS;"));
     EXPECT_THAT(TextAt("ShowStats/TextFPS"), shows("FPS "));

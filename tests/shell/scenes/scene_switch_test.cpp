@@ -85,8 +85,10 @@ TEST(Replay, CostsALifeAndShowsThePreLevelPanelOverTheSameBoard) {
     Time::SetScale(0);
     SessionMananger::ReplayGame();
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_THAT(game.host.statistics, ElementsAre(StartsWith("u_event=level_retry"), StartsWith("u_event=level_fail")));
-    EXPECT_THAT(game.host.calls, ElementsAre("HideNative()", "ShowInterstitial(pause)", "AnalyticsLevelFailed(1)"));
+    EXPECT_THAT(game.host.statistics,
+                ElementsAre(StartsWith("u_event=level_retry"), StartsWith("u_event=level_fail")));
+    EXPECT_THAT(game.host.calls,
+                ElementsAre("HideNative()", "ShowInterstitial(pause)", "AnalyticsLevelFailed(1)"));
 
     game.Run(2);
     EXPECT_EQ(game.Player().LifeAmount(), 4);

@@ -1,20 +1,21 @@
 #include "content/kit/buttons.h"
+
 #include "content/kit/dialog.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite.h"
-#include "shell/config/paths/sound_paths.h"
-#include "shell/widgets/button_enter_level.h"
-#include "shell/widgets/ex_toggle.h"
-#include "support/engine/near.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "shell/config/paths/sound_paths.h"
+#include "shell/widgets/button_enter_level.h"
 #include "shell/widgets/button_transition.h"
 #include "shell/widgets/ex_button.h"
 #include "shell/widgets/ex_panel.h"
+#include "shell/widgets/ex_toggle.h"
 #include "support/engine/interface.h"
-#include "support/game/test_game.h"
+#include "support/engine/near.h"
 #include "support/engine/widgets.h"
+#include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -120,7 +121,8 @@ TEST(ButtonLooks, APressIsHeardAndPlaysItsStatesOnlyWhileTheButtonIsInteractable
         Button& (*make)(Kit::Host);
         std::string_view down, up;
     };
-    for (const auto& [make, down, up] : {Case{Kit::MakeButton, "Pressed", "Clicked"}, {Kit::MakeExButton, "ButtonDown", "ButtonUp"}}) {
+    for (const auto& [make, down, up] :
+         {Case{Kit::MakeButton, "Pressed", "Clicked"}, {Kit::MakeExButton, "ButtonDown", "ButtonUp"}}) {
         TestGame game;
         Button& button = make(AddBox(*FindObject("CanvasUI2"), "Button"));
         const Animator& animator = *button.Object().Get<Animator>();
