@@ -65,11 +65,24 @@ TEST(Tutorial, TakesOnlyTheSwapThatItShows) {
     EXPECT_EQ(LiftedRenderers(), 0) << "a lifted piece has left its cell, and is put back all the same";
 }
 
+TEST(Tutorial, TakesNoPressBeforeItShows) {
+    TestGame game{Newcomer()};
+    const TestLevel level = Teaching("swap", Swap("4,2 3,2"));
+    ASSERT_TRUE(game.EnterLevel(level.number, level.Text()));
+    game.Run(1.7);
+    MatchReds(game);
+    ASSERT_FALSE(FindObject("NewbieHelp"));
+    ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
+    EXPECT_EQ(game.GetBoard().MoveLeft(), 20);
+}
+
 TEST(Tutorial, GivesTheBoosterThatItTeaches) {
     TestGame game{Teaching("hammer", Use("hammer", "4,2")), Newcomer()};
     ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
     EXPECT_EQ(game.Player().SingleBoosterCount(), 1);
     EXPECT_FALSE(CanReach(ObjectAt("BoosterBomb/Content/ButtonBooster")));
+    game.TapCell({0, 2});
+    EXPECT_TRUE(game.GetBoard().inNewbieHelp) << "no booster is selected yet";
 
     Click(game, "BoosterSingle/Content/ButtonBooster");
     EXPECT_FALSE(CanReach(ObjectAt("BoosterSingle/Content/ButtonBooster"))) << "it cannot be put away again";

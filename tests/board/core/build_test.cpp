@@ -39,6 +39,15 @@ TEST(Building, TheFrameFollowsTheOutline) {
     EXPECT_THAT(FrameOf(game.NodeAt({1, 1})), ElementsAre("inner_3", "outer_1", "line_3", "outer_2"));
 }
 
+TEST(Building, AnOpenRoadPointsTowardsItsFirstCellAtBothEnds) {
+    TestGame game{TestLevel{.rows = {"0 1 2"}, .layers = {{"road", {"0,0,0,1,0,2"}}}}};
+    for (const Ref<Node>& node : game.GetBoard().nodes) {
+        // The tile comes first, and the unturned road flows to the right.
+        const Vec3 flow = node->Object().Child(1)->LocalRotation() * Vec3{1, 0, 0};
+        EXPECT_NEAR(flow.x, -1, 0.001f) << node->j;
+    }
+}
+
 TEST(Building, ABearThatCouldNeverBeFreedIsNotAskedFor) {
     TestGame game{TestLevel{.rows = {"~ ~ ~", "~ ~ ~"},
                             .layers = {{"jelly", {"111", "111"}}, {"jelly_bear", {"00a", "a00"}}},
@@ -72,6 +81,12 @@ TEST(Refill, TheScriptComesFirstAndOneCatAtATime) {
     EXPECT_EQ(game.ItemAt(1, 0)->timebombNumber, 15);
     EXPECT_EQ(game.KindAt(0, 0), ItemType::Coconut1Layer);
     EXPECT_EQ(game.GetBoard().GetItemCountInBoard(ItemType::Cat1), 1);
+}
+
+TEST(Refill, ASpawnThatBuildsNothingStartsNoFall) {
+    TestGame game{Rows{"Z 0"}};
+    game.NodeAt({0, 0}).SpawnItemByList(std::array{ItemType::None});
+    EXPECT_EQ(game.GetBoard().DroppingItem(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/game/test_game.h"
 #include "ui_level/boosters/ui_booster_item.h"
 #include "ui_level/dialogs/ui_pause.h"
+#include "board/core/flow/game_flow_controller.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -99,6 +100,18 @@ TEST(Touch, AReleaseOffTheBoardEndsTheDrag) {
     EXPECT_EQ(game.GetBoard().MoveUsed, 0);
 }
 
+TEST(Touch, ADragThatOutlastsTheLastMoveSwapsNothing) {
+    TestGame game{Rows{"0 0 1", "2 3 0"}};
+    Board& board = game.GetBoard();
+    board.AddBusyingFlyObject(CreateObject("Flight"));
+    game.Press(game.ScreenPositionOf({1, 2}));
+    game.Step();
+    board.SetMoveLeft(0);
+    game.MoveTo(game.ScreenPositionOf({0, 2}));
+    game.Run(1);
+    EXPECT_EQ(board.MoveLeft(), 0);
+}
+
 TEST(Touch, TheBackKeyPausesAndDeveloperKeysDoNothingForAPlayer) {
     TestGame game{Rows{"0 0 1", "2 3 0"}};
     game.PressKey(Key::Space);
@@ -117,6 +130,18 @@ TEST(Clock, DoesNotFailALevelWhoseTargetsAreDone) {
     board.SetTimeLeft(1);
     game.Run(3);
     EXPECT_EQ(board.state, GameState::WaitUserSwap);
+}
+
+TEST(Clock, StandsStillWhileTheLevelHasFailed) {
+    TestGame game{TestLevel{.rows = {"0 0 1", "2 3 0"}, .seconds = 30}};
+    const int seconds = game.GetBoard().TimeLeft();
+    GameFlowController::FlowTransition(FlowState::Fail);
+    game.Run(3);
+    EXPECT_EQ(game.GetBoard().TimeLeft(), seconds);
+
+    GameFlowController::FlowTransition(FlowState::Idle);
+    game.Run(3);
+    EXPECT_LT(game.GetBoard().TimeLeft(), seconds);
 }
 
 TEST(Valves, ReleaseGuardsThatNobodyClears) {

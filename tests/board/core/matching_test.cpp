@@ -4,6 +4,7 @@
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "support/game/test_game.h"
+#include "engine/anim/clip_player.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -86,6 +87,34 @@ TEST(Hints, ComeAfterFourSecondsWithoutATouch) {
     EXPECT_EQ(game.GetBoard().hintItems.size(), 3u);
 }
 
+TEST(Hints, ARainbowCountsOnlyWithAPartnerThatSetsItOff) {
+    const std::pair<TestLevel, bool> cases[] = {
+        {{{"8 0"}}, true},
+        {{{"8 8"}}, true},
+        {{{"8 J"}}, false},
+        {{{"8 0"}, {{"bar", {"0,0 0,1"}}}}, false},
+        {{{"8 0"}, {{"moveoil", {"10"}}}}, false},
+        {{{"8 0"}, {{"moveoil", {"01"}}}}, false},
+    };
+    TestGame game;
+    for (const auto& [level, found] : cases) {
+        game.StartLevel(level);
+        EXPECT_EQ(!MoveSearch::GetHintByRainbow(game.GetBoard()).empty(), found) << level.Text().text;
+    }
+}
+
+TEST(Hints, StopOnThePiecesOfAMoveThatHasGone) {
+    TestGame game{Rows{"0 0 1 A 2 2 3", "2 3 0 A 0 1 2"}};
+    const auto shakes = [&game](int column) {
+        const Ref<ClipPlayer> player = game.ItemAt(0, column)->Object().Get<ClipPlayer>();
+        return player && player->CurrentClip() == "HintShake";
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return shakes(0); }));
+    game.ItemAt(1, 2)->ChangeColor(5);
+    ASSERT_TRUE(game.RunUntil([&] { return shakes(4); }));
+    EXPECT_FALSE(shakes(0));
+}
+
 TEST(Shuffle, ReplacesOnlyThePlainPieces) {
     TestGame game;
     // A shuffle in the app's first seconds counts as a repeat.
@@ -107,6 +136,22 @@ TEST(Shuffle, BringsABombWhenItComesAgainSoon) {
     EXPECT_EQ(game.ItemAt(0, 0)->color, 1);
     game.Settle();
     EXPECT_FALSE(Shuffles(game));
+}
+
+TEST(Shuffle, SparesACatThatOilHolds) {
+    TestGame game{TestLevel{.rows = {"0 X 1", "A A A"}, .layers = {{"moveoil", {"010", "000"}}}}};
+    ASSERT_TRUE(Shuffles(game));
+    game.Run(1.5);
+    EXPECT_EQ(game.KindAt(0, 1), ItemType::Cat1);
+}
+
+TEST(Shuffle, NeverStartsOnALevelThatIsOver) {
+    TestGame game{Rows{"0 1", "2 3"}};
+    const Ref<Item> piece = game.ItemAt(0, 0);
+    GameFlowController::FlowTransition(FlowState::Win);
+    game.Run(10);
+    EXPECT_TRUE(piece);
+    EXPECT_EQ(game.GetBoard().state, GameState::GameWin);
 }
 
 TEST(Shuffle, DoesNotReopenALevelThatTheClockEndedMeanwhile) {

@@ -7,6 +7,7 @@
 #include "pieces/item.h"
 #include "pieces/layers/cell_layers.h"
 #include "support/game/test_game.h"
+#include "fx/beams/line_beam.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -74,6 +75,19 @@ TEST(Cell, ARowBlastHitsBareJellyAndCarriesCarpetPastObstacles) {
     EXPECT_EQ(Wanted(GameTargetType::Footcloth), 2);
     EXPECT_EQ(game.NodeAt({0, 2}).jelly->type, JellyType::Jelly1);
     EXPECT_THAT(game.Picture(), ElementsAre("Z Z Z A Z Z"));
+}
+
+TEST(Cell, OnlyTheBigCrossTakesAPieceThatAGroupHolds) {
+    TestGame game{Rows{"0 1 2"}};
+    const Ref<Item> held = game.ItemAt(0, 2);
+    held->disableDestroy = true;
+    game.NodeAt({0, 0}).RowDestroyInSelfPosition(1);
+    game.Run(1);
+    EXPECT_THAT(game.Picture(), ElementsAre("Z Z 2"));
+
+    game.GetBoard().StartRoutine(Node::SweepForBigCross(game.GetBoard(), Line::Row, {0, 0}));
+    game.Run(1);
+    EXPECT_FALSE(held);
 }
 
 TEST(Cell, TheHoldOfABlastEndsThreeSecondsAfterTheLatestOne) {
