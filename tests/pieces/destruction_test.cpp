@@ -158,5 +158,18 @@ TEST(Blast, OfASwappedSpecialComesFromItsNewCellAndOutlivesIt) {
     }
 }
 
+TEST(Blast, OfAWideBreakerTakesThreeLinesAsFarAsTheyAreOnTheBoard) {
+    for (const BreakerEffect effect : {BreakerEffect::BigRow, BreakerEffect::BigColumn}) {
+        TestGame game{Rows{"0- 1 2", "1 2 3", "2 3 0"}};
+        const Ref<Item> below = game.ItemAt(2, 0);
+        const Ref<Item> beside = game.ItemAt(0, 2);
+        game.ItemAt(0, 0)->effect = effect;
+        game.ItemAt(0, 0)->Destroy(false, false);
+        game.Settle();
+        EXPECT_EQ(game.GetBoard().GetListItem().size(), 3u);
+        EXPECT_TRUE(effect == BreakerEffect::BigRow ? below : beside);
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::Vardelle

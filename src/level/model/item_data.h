@@ -16,7 +16,6 @@ struct ItemData {
     int color = -1;                  ///< A timebomb's from 1 (-1: any), a factory's from 0, else kColorless.
     int layerNumber = -1;
     bool isOriginalRandom = false;  ///< The level left the colour to chance, so the board may change it.
-    int cakePart = 0;
     std::optional<MovableOilData> movableOil = std::nullopt;
 };
 

@@ -29,10 +29,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-/// By `ItemData::cakePart`.
-constexpr std::array kCakeQuarters{Configure::CakeLeftTop, Configure::CakeRightTop, Configure::CakeLeftBottom,
-                                   Configure::CakeRightBottom};
-
 int RandomColor() {
     return PlayRandom().Range(1, kColorCount + 1);
 }
@@ -148,14 +144,9 @@ Ref<Item> Node::InstantiateItem(ItemType kind) {
 Ref<Item> Node::InstantiateItem(ItemType kind, int color, int layerNumber) {
     if (layerNumber == -1) return nullptr;
 
-    const bool cake = kind == ItemType::Cake;
-    const int quarter = board->Level().itemDetailedInfomation[OrderOnBoard()].cakePart;
-    const std::string prefix =
-        cake ? std::string{kCakeQuarters.at(quarter)} : Configure::typePrefixDict[kind];
-
-    const Ref<Item> piece = WithLayers(FromSprite(*this, kind, Numbered(prefix, layerNumber)), layerNumber);
+    const Ref<Item> piece = FromSprite(*this, kind, Numbered(Configure::typePrefixDict[kind], layerNumber));
     piece->color = color;
-    if (cake) piece->Object().Get<SpriteRenderer>()->sortingOrder = SortingOrders::S_Cake;
+    piece->layerNumber = layerNumber;
     return piece;
 }
 

@@ -69,19 +69,32 @@ void BombAndColRowBreakerCombineDestroy(Item& dragged, Item& partner) {
 }
 
 /// The butterfly flies off with the other special's power, which leaves that one a plain cookie.
-template <BreakerEffect kEffect>
-void ButterflyCarries(Item& butterfly, Item& cargo) {
-    butterfly.effect = kEffect;
+void Carry(Item& butterfly, Item& cargo, BreakerEffect effect) {
+    butterfly.effect = effect;
     cargo.ChangeToNormalCookie();
     cargo.isSecondBomb = false;
     cargo.Destroy(false, true);
     butterfly.Destroy(false, true);
 }
 
-constexpr auto TwoButterflyDestroy = ButterflyCarries<BreakerEffect::TwoButterfly>;
-constexpr auto ButterflyAndBombDestroy = ButterflyCarries<BreakerEffect::ButterflyAndBomb>;
-constexpr auto ButterflyAndColDestroy = ButterflyCarries<BreakerEffect::ButterflyAndCol>;
-constexpr auto ButterflyAndRowDestroy = ButterflyCarries<BreakerEffect::ButterflyAndRow>;
+void TwoButterflyDestroy(Item& dragged, Item& partner) {
+    Carry(dragged, partner, BreakerEffect::TwoButterfly);
+}
+
+void ButterflyAndBombDestroy(Item& butterfly, Item& bomb) {
+    // Asked while it is still a bomb, it shrinks as quickly as one.
+    ButterflyBreakerDestroy(butterfly, bomb);
+    BombBreakerDestroy(bomb, butterfly);
+    Carry(butterfly, bomb, BreakerEffect::ButterflyAndBomb);
+}
+
+void ButterflyAndColDestroy(Item& butterfly, Item& breaker) {
+    Carry(butterfly, breaker, BreakerEffect::ButterflyAndCol);
+}
+
+void ButterflyAndRowDestroy(Item& butterfly, Item& breaker) {
+    Carry(butterfly, breaker, BreakerEffect::ButterflyAndRow);
+}
 
 struct Rule {
     bool (*isFirst)(ItemType);

@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "board/core/flow/game_flow_controller.h"
 #include "board/core/input/booster.h"
 #include "engine/core/time.h"
 #include "level/cells/node.h"
@@ -8,7 +9,6 @@
 #include "support/game/test_game.h"
 #include "ui_level/boosters/ui_booster_item.h"
 #include "ui_level/dialogs/ui_pause.h"
-#include "board/core/flow/game_flow_controller.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -1,10 +1,10 @@
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
 #include "board/core/matching/move_search.h"
+#include "engine/anim/clip_player.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "support/game/test_game.h"
-#include "engine/anim/clip_player.h"
 
 namespace Korvane::Vardelle {
 namespace {

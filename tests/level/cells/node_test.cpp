@@ -1,13 +1,13 @@
 #include "level/cells/node.h"
 
 #include "board/board.h"
+#include "fx/beams/line_beam.h"
 #include "level/cells/tile.h"
 #include "level/model/level_data.h"
 #include "pieces/blocks/block_symbol_base.h"
 #include "pieces/item.h"
 #include "pieces/layers/cell_layers.h"
 #include "support/game/test_game.h"
-#include "fx/beams/line_beam.h"
 
 namespace Korvane::Vardelle {
 namespace {

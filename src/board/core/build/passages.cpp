@@ -87,7 +87,6 @@ void GenerateRoadLayer(Board& board) {
         for (std::size_t index = 0; index < length; ++index) {
             const CellCoord cell = cells[index];
             Node& node = *road.emplace_back(board.GetNode(cell.row, cell.column));
-            if (node.jelly) DestroyImmediate(node.jelly->Object());
             DrawRoad(node, StepBetween(cell, cells[(index + length - 1) % length]),
                      StepBetween(cell, cells[(index + 1) % length]));
         }
