@@ -11,36 +11,27 @@
 namespace Korvane::Vardelle {
 namespace {
 
-using Player = GameDataManager;
-
 /// In the order of `BoosterType`.
 constexpr std::array kBoosters{
-    Ware{Price::GetMagicPrice(BoosterType::SingleDestroy), &Player::SingleBoosterCount,
-         &Player::SetSingleBoosterCount, "hammer", Configure::PROP_HAMMER, VideoRewardType::Hammer},
-    Ware{Price::GetMagicPrice(BoosterType::BombDestroy), &Player::BombBoosterCount,
-         &Player::SetBombBoosterCount, "bomb", Configure::PROP_BOMB, VideoRewardType::Bomb},
-    Ware{Price::GetMagicPrice(BoosterType::SameDestroy), &Player::SameBoosterCount,
-         &Player::SetSameBoosterCount, "same", Configure::PROP_SAME, VideoRewardType::Same},
+    Ware{Price::GetMagicPrice(BoosterType::SingleDestroy), "hammer", Configure::PROP_HAMMER,
+         VideoRewardType::Hammer},
+    Ware{Price::GetMagicPrice(BoosterType::BombDestroy), "bomb", Configure::PROP_BOMB, VideoRewardType::Bomb},
+    Ware{Price::GetMagicPrice(BoosterType::SameDestroy), "same", Configure::PROP_SAME, VideoRewardType::Same},
 };
 
 constexpr std::array kBeforeItems{
-    Ware{Price::GameBeforeItemColRow, &Player::GameBeforeItemColRowBreaker,
-         &Player::SetGameBeforeItemColRowBreaker, "beforelineline", Configure::PROP_PRE_COLROW,
+    Ware{Price::GameBeforeItemColRow, "beforelineline", Configure::PROP_PRE_COLROW,
          VideoRewardType::BeforeColRow},
-    Ware{Price::GameBeforeItemBomb, &Player::GameBeforeItemBombBreaker, &Player::SetGameBeforeItemBombBreaker,
-         "beforebombbomb", Configure::PROP_PRE_BOMB, VideoRewardType::BeforeBomb},
-    Ware{Price::GameBeforeItemRainbow, &Player::GameBeforeItemRainbow, &Player::SetGameBeforeItemRainbow,
-         "beforeSame", Configure::PROP_PRE_SAME, VideoRewardType::BeforeSame},
+    Ware{Price::GameBeforeItemBomb, "beforebombbomb", Configure::PROP_PRE_BOMB, VideoRewardType::BeforeBomb},
+    Ware{Price::GameBeforeItemRainbow, "beforeSame", Configure::PROP_PRE_SAME, VideoRewardType::BeforeSame},
 };
 
 }  // namespace
 
 bool Ware::Buy() const {
-    Player& player = Player::Instance();
-    if (player.CoinCount() < price) return false;
+    if (StockOf(VideoRewardType::Coin) < price) return false;
 
-    player.SetCoinCount(player.CoinCount() - price);
-    SetStock(Stock() + kPack);
+    GrantRewards({{VideoRewardType::Coin, -price}, {reward, kPack}});
     OzmiraSatisticUtil::TrackCoinUse(statisticsName, price);
     AndroidSDKManager::Instance().BuyProp(propName);
     ShowRewards({{reward, kPack}});

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 
 #include "board/core/booster_type.h"
-#include "shell/player/game_data_manager.h"
-#include "ui_meta/rewards/video_reward_type.h"
+#include "ui_meta/rewards/stock.h"
 
 namespace Korvane::Vardelle {
 
@@ -13,8 +13,8 @@ struct Ware {
     /// How many one purchase brings.
     static constexpr int kPack = 3;
 
-    int Stock() const { return (GameDataManager::Instance().*count)(); }
-    void SetStock(int value) const { (GameDataManager::Instance().*setCount)(value); }
+    int Stock() const { return StockOf(reward); }
+    void SetStock(int value) const { SetStockOf(reward, value); }
     /// Takes one from the stock, if there is one.
     void UseOne() const { SetStock(std::max(Stock() - 1, 0)); }
     /// Takes the price, adds a pack, reports that and shows the reward popup. With too few coins nothing
@@ -22,8 +22,6 @@ struct Ware {
     bool Buy() const;
 
     int price;
-    int (GameDataManager::*count)() const;
-    void (GameDataManager::*setCount)(int);
     std::string_view statisticsName;
     std::string_view propName;
     VideoRewardType reward;

@@ -1,12 +1,10 @@
 #include "ui_level/widget_helpers.h"
 
 #include "engine/anim/tweens.h"
-#include "engine/particles/particle_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/model/game_target.h"
-#include "shell/player/game_data_manager.h"
 #include "shell/resources/resource_manager.h"
 #include "shell/widgets/ex_panel.h"
 
@@ -18,24 +16,11 @@ constexpr float kSlideSeconds = 0.6f;
 
 }  // namespace
 
-void ShowNumber(Text& label, int number) {
-    label.SetText(std::to_string(number));
-}
-
-void ShowCoins(Text& label) {
-    ShowNumber(label, GameDataManager::Instance().CoinCount());
-}
-
 void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target) {
     Image& icon = *row.Find<Image>(iconPath);
     icon.sprite = ResourceManager::LoadSprite(target.spritePath);
     icon.SetEnabled(icon.sprite != nullptr);
     ShowNumber(*row.GetInChildren<Text>(), target.amount);
-}
-
-void RestartEffect(SceneObject& effect) {
-    effect.SetActive(true);
-    RestartParticles(effect);
 }
 
 void DimBehind(SceneObject& dialog) {

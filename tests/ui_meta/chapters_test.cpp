@@ -85,5 +85,19 @@ TEST(ChapterPage, IsRedrawnWhenItIsShownAgain) {
     EXPECT_EQ(game.OfferedLevel(), 3);
 }
 
+TEST(ChapterPage, TradesStarsForAGiftWhichEmptiesTheRedChest) {
+    MapGame game{{.player = [](GameData& data) { data.playerStarTaskData.currentStar = 25; }}};
+    OpenChapter(game, 1);
+    EXPECT_EQ(TextAt("Button-Box/Text"), "25/20");
+    game.Choose("SmallLevelPage/Button-Box");
+    game.Choose("StarsRewardPage/Content/ButtonOK");
+    game.Run(1);
+    game.Choose("PanelVideoReward/Content/Button");
+    EXPECT_EQ(TextAt("Button-Box/Text"), "5/20");
+
+    game.Choose("TopBar/Frame/Button-Back");
+    EXPECT_FALSE(ObjectAt(kPages + "Home/ChestRed/Complete").IsActive());
+}
+
 }  // namespace
 }  // namespace Korvane::Vardelle

@@ -8,19 +8,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
-using testing::IsEmpty;
 
 constexpr double kRevealSeconds = 4.5;
 
 void PlaceChests(TestGame& game) {
-    Instantiate(
-        "Chests",
-        [](SceneObject& root) {
-            AddChest(Kit::Place(root, Kit::Fill()), "Red", Kit::At(-100, 0, 96, 112), false);
-            AddChest(root, "Blue", Kit::At(100, 0, 96, 112), true);
-        },
-        UIManager::GetCanvas());
-    game.Step();
+    PlaceOnStage(game, "Chests", [](SceneObject& root) {
+        AddChest(root, "Red", Kit::At(-100, 0, 96, 112), false);
+        AddChest(root, "Blue", Kit::At(100, 0, 96, 112), true);
+    });
 }
 
 void OpenChest(TestGame& game, std::string_view chest) {
@@ -98,6 +93,7 @@ TEST(RedChest, DoesNotOpenOnStarsThatAreOnlyShown) {
 TEST(GiftPage, PaysExactlyOnceHoweverTheShowIsCutShort) {
     const std::pair<const char*, void (*)(TestGame&)> interruptions[] = {
         {"quit", [](TestGame&) {}},
+        {"kill", KillAndRestart},
         {"another scene", [](TestGame&) { LoadScene(kStageScene); }},
         {"background", [](TestGame& game) { game.LeaveFor(5s); }},
         {"a player's Q", [](TestGame& game) { game.PressKey(Key{'q'}); }},
@@ -108,13 +104,25 @@ TEST(GiftPage, PaysExactlyOnceHoweverTheShowIsCutShort) {
         PlaceChests(game);
         const Ledger ledger;
         ClickAndWait(game, "Chests/Red");
-        EXPECT_THAT(ledger.Changes(), IsEmpty());
+        game.Player().SaveData();
         interrupt(game);
         game.Step(2);
         game.Restart();
         EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 300}, {"Hammer", 1}, {"BeforeSame", 1}}));
         EXPECT_EQ(game.Player().GetPlayerStarTaskData(), (PlayerStarTaskData{1, 0, 20}));
     }
+}
+
+TEST(GiftPage, PaysAgainForADevelopersQ) {
+    GameOptions options = WithStars(20);
+    options.engine.developerRun = true;
+    TestGame game{options};
+    PlaceChests(game);
+    const Ledger ledger;
+    ClickAndWait(game, "Chests/Red");
+    game.PressKey(Key{'q'});
+    game.Run(kRevealSeconds);
+    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 600}, {"Hammer", 2}, {"BeforeSame", 2}}));
 }
 
 TEST(StarGift, TradesTwentyStarsOnceWhateverIsClicked) {
@@ -132,6 +140,8 @@ TEST(StarGift, TradesTwentyStarsOnceWhateverIsClicked) {
         TestGame game{WithStars(stars)};
         const Ledger ledger;
         OpenPanel(game, UIType::StarsRewardPage);
+        EXPECT_THAT(TextAt("StarsRewardPage/Content/Text-Content"),
+                    testing::EndsWith(stars < 20 ? "\nchallenging levels" : "\nstar"));
         for (const char* button : clicks) Click(game, fmt::format("StarsRewardPage/Content/{}", button));
         game.Run(2);
 

@@ -104,6 +104,18 @@ TEST(HomePage, OffersFreeCoinsOnlyWithAVideoReady) {
     EXPECT_EQ(game.Player().CoinCount(), coins + 30);
 }
 
+TEST(HomePage, LetsADeveloperOfferAnyLevelThatExists) {
+    GlobalData flags;
+    flags.UseCheatUI = true;
+    for (const auto& [typed, offered] : {std::pair{"0", 0}, {"77", 77}, {"999", 300}}) {
+        MapGame game{{.flags = flags}};
+        Click(game, "GameMainPage/InputFieldLevelSelect");
+        game.Type(typed);
+        game.Choose("GameMainPage/ButtonTestEnterLevel");
+        EXPECT_EQ(game.OfferedLevel(), offered);
+    }
+}
+
 TEST(Settings, SwitchesKeepTheirStateAndQuitAsksTheHost) {
     MapGame game;
     const auto musicFace = [] { return ObjectAt("SettingPage/Content/ButtonMusic").Get<Image>()->sprite; };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "content/kit/placement.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "shell/panels/ui_manager.h"
@@ -43,6 +45,25 @@ private:
 
     Amounts start = Stock();
 };
+
+/// Ends the game with no word of warning, and starts it again on what was on disk by then.
+inline void KillAndRestart(TestGame& game) {
+    namespace fs = std::filesystem;
+    const TempFolder disk;
+    fs::copy(game.SaveDir(), disk.Path(), fs::copy_options::recursive);
+    game.Restart([&] {
+        fs::remove_all(game.SaveDir());
+        fs::copy(disk.Path(), game.SaveDir(), fs::copy_options::recursive);
+    });
+}
+
+/// Lets `fill` furnish an object that covers the screen, away from the page that holds such widgets.
+inline void PlaceOnStage(TestGame& game, std::string name, void (*fill)(SceneObject&)) {
+    Instantiate(
+        std::move(name), [fill](SceneObject& root) { fill(Kit::Place(root, Kit::Fill())); },
+        UIManager::GetCanvas());
+    game.Step(2);
+}
 
 /// Long enough for any panel to come or go.
 inline constexpr double kPanelSeconds = 0.5;

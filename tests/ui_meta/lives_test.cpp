@@ -26,11 +26,7 @@ GameOptions With(int lives, int coins = 1000) {
 }
 
 void PlaceLifeBar(TestGame& game) {
-    Instantiate(
-        "Top",
-        [](SceneObject& root) { AddLifeBar(Kit::Place(root, Kit::Fill()), "Bar", Kit::At(0, 0, 132, 34)); },
-        UIManager::GetCanvas());
-    game.Step();
+    PlaceOnStage(game, "Top", [](SceneObject& root) { AddLifeBar(root, "Bar", Kit::At(0, 0, 132, 34)); });
 }
 
 std::vector<std::string> BarAfter(TestGame& game, std::chrono::seconds time) {
@@ -155,6 +151,7 @@ TEST(ReceivedLives, OnlyThoseThatWillFitLeaveTheList) {
     SlideTo(game, HomeTab::Lives);
     for (int click = 0; click < 3; ++click) Click(game, *FindComponents<LivesItem>().at(1)->buttonGet);
     EXPECT_EQ(game.Player().LifeAmount(), 3) << "both are still in flight";
+    EXPECT_THAT(WordsIn(ObjectAt("GameMainPage/TipWord")), ElementsAre("Your lives are full"));
 
     game.Run(1);
     EXPECT_EQ(game.Player().LifeAmount(), 5);

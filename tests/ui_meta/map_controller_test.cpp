@@ -1,4 +1,7 @@
 #include "shell/player/init_script.h"
+#include "shell/scenes/loading_manager.h"
+#include "ui_meta/chapters/small_level_page.h"
+#include "ui_meta/ledger.h"
 #include "ui_meta/map/level_select_scene_controller.h"
 #include "ui_meta/map_game.h"
 
@@ -7,6 +10,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::ElementsAre;
+
+LevelSelectSceneController& Controller() {
+    return *FindComponent<LevelSelectSceneController>();
+}
 
 TEST(MapScene, CountsAStreakOfDaysAndBreaksItAtAGap) {
     MapGame game;
@@ -21,7 +29,7 @@ TEST(MapScene, CountsAStreakOfDaysAndBreaksItAtAGap) {
 TEST(MapScene, OffersTheDailyRewardOnceADayAndOnlyAfterALevel) {
     MapGame game;
     const auto check = [&game] {
-        const bool shown = FindComponent<LevelSelectSceneController>()->DailyReward();
+        const bool shown = Controller().DailyReward();
         EXPECT_EQ(game.Shows(UIType::DailyReward), shown);
         game.OpenMap();
         return shown;
@@ -37,6 +45,60 @@ TEST(MapScene, OffersTheDailyRewardOnceADayAndOnlyAfterALevel) {
     }
     game.Clocks().Shift(-72h);
     EXPECT_FALSE(check());
+}
+
+TEST(MapScene, KeepsADailyRewardThatWasCountedIfTheGameIsKilledOnItsPanel) {
+    MapGame game;
+    const Ledger ledger;
+    InitScript::SetPlayedLevel(true);
+    game.Choose(kLevelButton);
+    ASSERT_TRUE(game.Shows(UIType::DailyReward));
+    KillAndRestart(game);
+    EXPECT_EQ(game.Player().DailyRewardDays(), 1);
+    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 10}}));
+}
+
+TEST(MapScene, HidesTheAdvertsAndFreesTheVideoSlotsOnANewDay) {
+    MapGame game;
+    int& plays = game.Player().DictVideoDatas().at(VideoADPosition::Gift).playTimesToday;
+    plays = 2;
+    game.host.Forget();
+    game.OpenMap();
+    EXPECT_EQ(plays, 2);
+    EXPECT_THAT(game.host.calls, ElementsAre("HideNative()", "HideBanner()"));
+
+    game.Player().SetRemoveAds(true);
+    game.Clocks().Shift(24h);
+    game.host.Forget();
+    game.OpenMap();
+    EXPECT_EQ(plays, 0);
+    EXPECT_THAT(game.host.calls, ElementsAre("SetHomeInterstitialFalse()", "HideBanner()"));
+}
+
+TEST(MapScene, OffersTheSameLevelForAReplayAndTheNextOnlyIfItIsOpen) {
+    MapGame game{{.player = AtLevel(62)}};
+    ASSERT_TRUE(LevelLoader::Instance().LoadLevel(61));
+    LoadingManager::Instance().LoadScene(Configure::LevelSelect, [] { Controller().onReplay = true; });
+    game.Run(2);
+    EXPECT_EQ(game.OfferedLevel(), 61);
+    for (int press = 0; press < 2; ++press) {
+        Controller().LoadNextLevel();
+        EXPECT_EQ(game.OfferedLevel(), 62);
+    }
+}
+
+TEST(MapScene, JumpsToTheChapterOfALevelThatWasWon) {
+    MapGame game{{.player = AtLevel(62)}};
+    game.Player().LastedPlayedLevel = 61;
+    game.Player().SceneJumpFromLevelPlay = true;
+    Controller().AutoJumpScene();
+    EXPECT_FALSE(game.Shows(UIType::SmallLevelPage));
+
+    game.Player().SceneJumpByWin = true;
+    Controller().AutoJumpScene();
+    EXPECT_TRUE(game.Shows(UIType::SmallLevelPage));
+    EXPECT_EQ(SmallLevelPage::BigLevelIndex(), 1);
+    EXPECT_EQ(game.OfferedLevel(), 62);
 }
 
 TEST(MapScene, HandsTheBackKeyToTheHost) {

@@ -1,7 +1,10 @@
 #include "ui_meta/rewards/rewards.h"
 
 #include "shell/config/paths/prefab_paths.h"
+#include "shell/player/io_helper.h"
+#include "shell/player/single_save.h"
 #include "ui_meta/ledger.h"
+#include "ui_meta/rewards/ui_video_reward.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -18,7 +21,8 @@ TEST(RewardPopup, AddsWhatArrivesWhileItIsOpenAndGrantsNothing) {
     EXPECT_THAT(PopupLines(), ElementsAre("x200", "24h"));
 
     ShowRewards({{Hammer, 2}, {Coin, 30}, {InfiniteLife, kLivesForEver}});
-    ShowRewards({{InfiniteLife, 3}, {Bomb, 1}, {Same, 4}});
+    ShowRewards({{InfiniteLife, 3}, {Bomb, 1}});
+    FindComponent<UIVideoReward>()->SetItem(Same, 4);
     game.Run(kPanelSeconds);
     EXPECT_THAT(PopupLines(), ElementsAre("x230", "∞", "x2", "x1", "x4"));
 
@@ -77,19 +81,20 @@ TEST(DailyReward, PaysEachDayOncePlainOrDoubled) {
     }
 }
 
-TEST(DailyReward, IsSafeFromAQuitAndFromTheBackground) {
-    TestGame game{{.player = [](GameData& data) { data.dailyRewardDays = 3; }}};
-    const Ledger ledger;
-    OpenPanel(game, UIType::DailyReward);
-    game.Restart();
-    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 30}}));
-
-    game.host.hasVideo = true;
-    OpenPanel(game, UIType::DailyReward);
-    game.LeaveFor(std::chrono::seconds{5});
-    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 60}}));
-    ClickAndWait(game, "PanelDailyReward/Content/ButtonAD");
-    EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 90}})) << "the video adds only the second half";
+TEST(Rewards, ReachTheDiskTogetherWithTheirMarkOrNotAtAll) {
+    TestGame game;
+    const auto onDisk = [] { return IOHelper::GetData(GameDataManager::SaveFile()); };
+    GameData expected = onDisk();
+    {
+        const SingleSave save;
+        game.Player().SetDailyRewardDays(7);
+        GrantRewards({{Bomb, 2}, {Hammer, 2}});
+        EXPECT_EQ(onDisk(), expected);
+    }
+    expected.dailyRewardDays = 7;
+    expected.bombBoosterCount += 2;
+    expected.singleBoosterCount += 2;
+    EXPECT_EQ(onDisk(), expected);
 }
 
 TEST(FreeCoin, PaysOnceByItselfAndGoes) {

@@ -33,6 +33,30 @@ TEST(ScrollingMap, OpensAtThePlayersRowAndOffersALevelOnlyWithALife) {
     }
 }
 
+TEST(ScrollingMap, OffersALevelThatOpensWhileItIsShown) {
+    MapGame game;
+    PlaceOnMap(game, "UISelectLevel");
+    game.Player().SetLevelProgress(2);
+    game.Choose(kList + "Level2");
+    EXPECT_EQ(game.OfferedLevel(), 2);
+}
+
+TEST(ScrollingMap, AndItsTopBarEachPayTheirOwnCoinsForAVideo) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"UISelectLevel", "Top/ButtonFreeCoin", 30},
+        {"UITopLevelSelect", "UITopLevelSelect/ButtonFreeCoin", 100}};
+    for (const auto& [name, button, coins] : cases) {
+        MapGame game;
+        game.host.hasVideo = true;
+        PlaceOnMap(game, name);
+        const int before = game.Player().CoinCount();
+        Click(game, button);
+        game.LeaveFor(std::chrono::seconds{30});
+        game.Run(2);
+        EXPECT_EQ(game.Player().CoinCount(), before + coins);
+    }
+}
+
 TEST(ScrollingMap, ComesBackToThePageOfTheLastLevelAndReturnsStepByStep) {
     MapGame game{{.player = AtLevel(300)}};
     PlaceOnMap(game, "UISelectLevel");

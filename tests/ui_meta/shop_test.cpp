@@ -13,12 +13,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-void PlaceShopTab(TestGame& game) {
-    Instantiate(
-        "Tab", [](SceneObject& root) { FillShopTab(Kit::Place(root, Kit::Fill())); }, UIManager::GetCanvas());
-    game.Step(2);
-}
-
 void ScrollToAndBuy(TestGame& game, const SceneObject& card) {
     SceneObject& button = *card.Find("ButtonBuy");
     ScrollRect& list = *card.GetInParent<ScrollRect>();
@@ -33,7 +27,7 @@ TEST(Shop, EveryCardAsksTheHostOnceForItsOwnItemAndGrantsNothing) {
     for (const bool asPanel : {false, true}) {
         TestGame game;
         const Ledger ledger;
-        asPanel ? OpenPanel(game, UIType::Store) : PlaceShopTab(game);
+        asPanel ? OpenPanel(game, UIType::Store) : PlaceOnStage(game, "Tab", FillShopTab);
         const auto cards = FindComponents<UIStoreItem>();
         EXPECT_EQ(cards.size(), asPanel ? 15u : 16u);
         for (const Ref<UIStoreItem>& card : cards) {
@@ -48,7 +42,7 @@ TEST(Shop, EveryCardAsksTheHostOnceForItsOwnItemAndGrantsNothing) {
 
 TEST(Shop, ACardShowsWhatTheTableSays) {
     TestGame game;
-    PlaceShopTab(game);
+    PlaceOnStage(game, "Tab", FillShopTab);
     EXPECT_THAT(WordsIn(ObjectAt(SKUID::coin0499)), UnorderedElementsAre("$4.99", "5500"));
     EXPECT_THAT(WordsIn(ObjectAt(SKUID::pack0199)),
                 UnorderedElementsAre("$1.99", "Tide Pool Pack", "1500", "1h", "x1", "x1"));
@@ -59,14 +53,14 @@ TEST(Shop, ACardShowsWhatTheTableSays) {
 
 TEST(Shop, TheBeginnerBundleIsOfferedUntilItIsBought) {
     TestGame game;
-    PlaceShopTab(game);
+    PlaceOnStage(game, "Tab", FillShopTab);
     game.HostSends("BuySuccess", std::string{SKUID::pack0199});
     EXPECT_TRUE(FindObject(SKUID::beginnerBundle));
     game.HostSends("BuySuccess", std::string{SKUID::beginnerBundle});
     EXPECT_FALSE(FindObject(SKUID::beginnerBundle));
 
     game.Restart();
-    PlaceShopTab(game);
+    PlaceOnStage(game, "Tab", FillShopTab);
     EXPECT_FALSE(FindObject(SKUID::beginnerBundle));
 }
 

@@ -10,12 +10,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-void PlaceTaskTab(TestGame& game) {
-    Instantiate(
-        "Tab", [](SceneObject& root) { FillTaskTab(Kit::Place(root, Kit::Fill())); }, UIManager::GetCanvas());
-    game.Step(2);
-}
-
 std::vector<std::string> Progress() {
     std::vector<std::string> rows;
     for (const auto& row : ObjectAt("Tab").GetAllInChildren<UITaskItem>()) {
@@ -32,7 +26,7 @@ void ClaimFirstRow(TestGame& game) {
 
 TEST(Tasks, EachFamilyReadsItsOwnCounter) {
     TestGame game;
-    PlaceTaskTab(game);
+    PlaceOnStage(game, "Tab", FillTaskTab);
     int count = 1;
     for (const char* key : {"[0,0]", "[8,0]", "[7,0]", "[16,0]", "[10001,0]", "[10002,0]", "[0,1]"}) {
         InitScript::AddItemDestroyCount(key, ++count);
@@ -49,7 +43,7 @@ TEST(Tasks, EachFamilyReadsItsOwnCounter) {
 TEST(Tasks, AStepPaysOnceAndForGoodAndItsTotalCarriesOver) {
     TestGame game;
     InitScript::AddItemDestroyCount("[0,0]", 499);
-    PlaceTaskTab(game);
+    PlaceOnStage(game, "Tab", FillTaskTab);
     const Ledger ledger;
     ClaimFirstRow(game);
     EXPECT_THAT(ledger.Changes(), IsEmpty());
@@ -61,7 +55,7 @@ TEST(Tasks, AStepPaysOnceAndForGoodAndItsTotalCarriesOver) {
     EXPECT_EQ(ledger.Changes(), (Amounts{{"Coin", 100}}));
 
     game.Restart();
-    PlaceTaskTab(game);
+    PlaceOnStage(game, "Tab", FillTaskTab);
     EXPECT_EQ(Progress().front(), "collect 2000: 640/2000");
 
     InitScript::AddItemDestroyCount("[0,0]", 1000000);

@@ -10,7 +10,6 @@
 #include "ui_meta/chapters/big_level.h"
 #include "ui_meta/chapters/level.h"
 #include "ui_meta/chapters/small_level_page.h"
-#include "ui_meta/lives/ui_bar_life.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -72,7 +71,7 @@ void AddLevelButton(Host grid, int number) {
 }
 
 void BuildChapterPage(SceneObject& root) {
-    auto& page = Kit::Place(root, Fill()).Add<SmallLevelPage>();
+    auto& page = Place(root, Fill()).Add<SmallLevelPage>();
     const std::vector<const Sprite*> backdrops = LevelBackdrops();
     for (int chapter = 0; chapter < kChapterCount; ++chapter) {
         page.chapters.push_back({kChapterTitles[chapter], backdrops.at(chapter)});
@@ -81,7 +80,7 @@ void BuildChapterPage(SceneObject& root) {
 
     SceneObject& frame = AddTopBar(root, "TopBar");
     AddRoundButton(frame, "Button-Back", At(-210, 0, 46), "UI/glyph_back");
-    page.uiBarLife = AddLifeBar(frame, "BarLife", At(-110, 0, 122, kCounterHeight));
+    AddLifeBar(frame, "BarLife", At(-110, 0, 122, kCounterHeight));
     AddCounter(frame, "ButtonCoin", At(36, 0, 132, kCounterHeight), "UI/coin", "Button-AddCoin");
     AddCounter(frame, "ButtonStar", At(176, 0, 110, kCounterHeight), "UI/star");
 
@@ -89,10 +88,7 @@ void BuildChapterPage(SceneObject& root) {
     page.textTitle = LabelOf(AddRibbon(root, "Heading", At(Anchor::kTop, -54, kHeadingY, 344, 72), ""));
     AddStarGiftBox(root, At(Anchor::kTop, 178, kHeadingY + 2, 96, 100));
 
-    constexpr float kListTop = kTopBarHeight + 116, kListBottom = 12;
-    const Box well{
-        Anchor::kBottom, Anchor::kTop, {0, (kListBottom - kListTop) / 2}, {460, -kListTop - kListBottom}};
-    Image& plate = AddPlate(root, "Levels", well, "UI/inset_dark");
+    Image& plate = AddPlate(root, "Levels", PageColumn(460, kTopBarHeight + 116, 12), "UI/inset_dark");
     plate.color.a = 0.55f;
     page.scrollView = AddScrollView(plate, "Scroll View", Fill({0, 6, 2, 6}));
     auto& grid = page.scrollView->content->Object().Add<GridLayoutGroup>();

@@ -20,8 +20,6 @@ inline constexpr float kTabBarHeight = 92;
 SceneObject& AddTopBar(Kit::Host parent, std::string name);
 inline constexpr float kCounterHeight = 31;
 
-/// Gives an object sparkles that burst from it each time it is activated.
-void AddSparkleBurst(SceneObject& object, Vec2 area, int count);
 /// Gives an object coloured ribbons that drift down from it for as long as it is active.
 void AddRibbonRain(SceneObject& object, float width, float rate);
 

@@ -16,7 +16,6 @@
 #include "shell/widgets/slider_control.h"
 #include "ui_meta/home/game_main_page.h"
 #include "ui_meta/home/home_button_select_message.h"
-#include "ui_meta/lives/ui_bar_life.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -45,8 +44,7 @@ constexpr float kRoomWidth = 456;
 constexpr float kButtonRow = 76;
 
 Box Room(float moreAtTop = 0, float moreAtBottom = 0) {
-    const float top = kRoomTop + moreAtTop, bottom = kRoomBottom + moreAtBottom;
-    return {Anchor::kBottom, Anchor::kTop, {0, (bottom - top) / 2}, {kRoomWidth, -top - bottom}};
+    return PageColumn(kRoomWidth, kRoomTop + moreAtTop, kRoomBottom + moreAtBottom);
 }
 
 Box UnderRoom(float width) {
@@ -130,7 +128,7 @@ void BuildTeamTab(SceneObject& tab) {
 
 void AddCounters(SceneObject& root, GameMainPage& page) {
     SceneObject& frame = AddTopBar(root, "TopBarPage");
-    page.uiBarLife = AddLifeBar(frame, "BarLife", At(-165, 0, 122, kCounterHeight));
+    AddLifeBar(frame, "BarLife", At(-165, 0, 122, kCounterHeight));
     page.lifeFlyEndPos = frame.Find("BarLife/Icon");
     AddCounter(frame, "ButtonCoin", At(-19, 0, 132, kCounterHeight), "UI/coin", "ButtonAdd");
     page.coinFlyEndPos = frame.Find("ButtonCoin/Icon");
@@ -207,7 +205,7 @@ std::vector<TaskData> BadgeTasks() {
 }  // namespace
 
 void BuildHomePage(SceneObject& root) {
-    auto& page = Kit::Place(root, Fill()).Add<GameMainPage>();
+    auto& page = Place(root, Fill()).Add<GameMainPage>();
     page.tasklist = BadgeTasks();
     SliderControl& slider = AddStrip(root);
     AddCounters(root, page);

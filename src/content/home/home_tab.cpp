@@ -4,7 +4,6 @@
 #include "content/meta_ui/home_widgets.h"
 #include "content/scenery/creatures.h"
 #include "content/scenery/scenery.h"
-#include "engine/particles/particle_system.h"
 #include "engine/ui/rect_clip.h"
 #include "fx/decor/fish_control.h"
 #include "fx/decor/fish_spanwer.h"
@@ -70,7 +69,7 @@ void AddPlace(SceneObject& tab, GameMainPage& page) {
 
     SceneObject& background = tab.AddChild("BG");
     AddScenery(background, page.BGsInMainMenu.front());
-    Kit::Place(background, Fill({0, 0, 0, kPlaceLift}));
+    Place(background, Fill({0, 0, 0, kPlaceLift}));
     background.Add<Button>();
     background.Add<RectClip>();
     AddRoamingFry(background);
@@ -92,7 +91,7 @@ Button& AddLevelButton(SceneObject& tab) {
     Loop(button, Motion::Pulse);
     object.Get<Animator>()->AddState(
         {.name = "button_idle", .clip = Motion::Bump, .next = Motion::kIdleState});
-    AddSparkleBurst(Hidden(AddGroup(button, "effect_UI_Button1")), {230, 60}, 28);
+    AddSparkleBurst(button, "effect_UI_Button1", 130, 22);
     return button;
 }
 
@@ -106,8 +105,7 @@ void AddStars(SceneObject& stage, StarFlow& flow) {
         flow.stars.emplace_back(star);
     }
     flow.starTarget = AddGroup(stage, "StarTarget", At(Anchor::kTop, kChest.x, kChest.y + 10, 0));
-    AddSparkleBurst(*flow.starTarget, {20, 20}, 12);
-    flow.starTarget->Get<ParticleSystem>()->playOnEnable = false;
+    AddSparkleBurst(*flow.starTarget, "Sparkles", 70, 12);
 }
 
 }  // namespace

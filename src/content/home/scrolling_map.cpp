@@ -24,7 +24,7 @@ constexpr int kPages = kLevelsPerGroup / LevelGroupView::kLevelsPerPage;
 constexpr float kGroupViewHeight = 300;
 
 void BuildListCell(SceneObject& root) {
-    MakeButton(Kit::Place(root, At(0, 0, 104, 84)));
+    MakeButton(Place(root, At(0, 0, 104, 84)));
     AddIcon(AddIcon(root, "ImageLock", At(0, 4, 72), "UI/level_locked"), "Icon", At(0, 2, 32),
             "UI/glyph_lock");
     AddIcon(root, "Image", At(0, 4, 72), "UI/level_open");
@@ -38,7 +38,7 @@ void BuildListCell(SceneObject& root) {
 }
 
 void BuildGroupCell(SceneObject& root) {
-    MakeExButton(Kit::Place(root, At(0, 0, 76, 64)));
+    MakeExButton(Place(root, At(0, 0, 76, 64)));
     AddIcon(AddIcon(root, "ImageLock", Fill(), "UI/level_locked"), "Icon", At(0, 2, 26), "UI/glyph_lock");
     AddLabel(AddIcon(root, "ImageStarNone", Fill(), "UI/level_open"), "Text", At(0, 2, 42, 30), "",
              Outlined(21));
@@ -46,7 +46,7 @@ void BuildGroupCell(SceneObject& root) {
 }
 
 void BuildPlainLevelButton(SceneObject& root) {
-    MakeButton(MakePlate(Kit::Place(root, At(0, 0, 78)), "UI/level_open"));
+    MakeButton(MakePlate(Place(root, At(0, 0, 78)), "UI/level_open"));
     AddLabel(root, "Text", At(0, 2, 52, 36), "1", Outlined(26));
     root.Add<UILevelItem>();
 }
@@ -107,7 +107,7 @@ LevelGroupView& AddGroupView(SceneObject& root) {
 
 /// A bar across the top with the lives, the purse and the video for free coins.
 Image& MakePurseBar(SceneObject& bar) {
-    Image& plate = MakePlate(Kit::Place(bar, AlongTop(kTopBarHeight)), "UI/bar_top");
+    Image& plate = MakePlate(Place(bar, AlongTop(kTopBarHeight)), "UI/bar_top");
     plate.takesPointer = true;
     SceneObject& life = AddGroup(bar, "Life", At(-136, 5, 56));
     AddButton(life, "Button", At(0, 0, 52), "UI/tab_lives");
@@ -117,13 +117,11 @@ Image& MakePurseBar(SceneObject& bar) {
 }
 
 void BuildScrollingMap(SceneObject& root) {
-    auto& map = Kit::Place(root, Fill()).Add<UISelectLevel>();
+    auto& map = Place(root, Fill()).Add<UISelectLevel>();
     AddScenery(root.AddChild("Scenery"), LevelBackdrops().front(), Mood::Calm);
     map.groupView = AddGroupView(root);
 
-    constexpr float kListTop = kTopBarHeight + kGroupViewHeight + 8, kListBottom = kTabBarHeight + 70;
-    const Box list{
-        Anchor::kBottom, Anchor::kTop, {0, (kListBottom - kListTop) / 2}, {456, -kListTop - kListBottom}};
+    const Box list = PageColumn(456, kTopBarHeight + kGroupViewHeight + 8, kTabBarHeight + 70);
     AddPlate(root, "Well", list, "UI/inset_dark").color.a = 0.55f;
     map.scrollRectLevelGroup = AddScrollView(root, "Scroll View", list);
     auto& grid = map.scrollRectLevelGroup->content->Object().Add<GridLayoutGroup>();
@@ -151,8 +149,7 @@ void BuildTopBar(SceneObject& root) {
 }
 
 void BuildBottomBar(SceneObject& root) {
-    MakePlate(Kit::Place(MakeCanvas(root, 0), AlongBottom(kTabBarHeight)), "UI/bar_bottom").takesPointer =
-        true;
+    MakePlate(Place(MakeCanvas(root, 0), AlongBottom(kTabBarHeight)), "UI/bar_bottom").takesPointer = true;
     LayoutGroup& row = AddRow(root, "Toggles", Fill({0, 10, 0, 0}));
     const Box tab = At(0, 0, 140, 78);
     root.Add<UIBottomLevelSelect>().toggles = {AddToggle(row, "Shop", tab, "UI/tab_shop"),

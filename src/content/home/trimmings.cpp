@@ -13,19 +13,6 @@ SceneObject& AddTopBar(Host parent, std::string name) {
     return AddGroup(bar, "Frame", At(0, 5, kLayoutWidth, 60));
 }
 
-void AddSparkleBurst(SceneObject& object, Vec2 area, int count) {
-    AddInterfaceParticles(object, {.sprite = "UI/sparkle",
-                                   .burst = count,
-                                   .box = area,
-                                   .life = {0.45f, 0.8f},
-                                   .speed = {90, 240},
-                                   .drag = 3,
-                                   .size = {20, 42},
-                                   .spin = {-120, 120},
-                                   .colors = {kWhite, Palette::kGold},
-                                   .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0}}});
-}
-
 void AddRibbonRain(SceneObject& object, float width, float rate) {
     AddInterfaceParticles(object, {.sprite = "UI/rounded",
                                    .rate = rate,

@@ -20,5 +20,6 @@
 #include "content/kit/lists.h"
 #include "content/kit/motions.h"
 #include "content/kit/placement.h"
+#include "content/kit/sparkles.h"
 #include "content/kit/style.h"
 #include "content/kit/widgets.h"

@@ -29,8 +29,8 @@ Box AlongBottom(float height) {
     return {Anchor::kBottomLeft, Anchor::kBottomRight, {0, height / 2}, {0, height}};
 }
 
-Box FullHeight(float width) {
-    return {Anchor::kBottom, Anchor::kTop, {}, {width, 0}};
+Box PageColumn(float width, float top, float bottom) {
+    return {Anchor::kBottom, Anchor::kTop, {0, (bottom - top) / 2}, {width, -top - bottom}};
 }
 
 SceneObject& Place(Host object, const Box& box) {

@@ -32,8 +32,8 @@ Box Fill(Insets insets);
 /// A strip of the parent's whole width along one edge.
 Box AlongTop(float height);
 Box AlongBottom(float height);
-/// A centred strip of the parent's whole height. It keeps a page together in a wide window.
-Box FullHeight(float width = kLayoutWidth);
+/// A centred strip of the parent's height, less a margin at its top and at its bottom.
+Box PageColumn(float width, float top, float bottom);
 
 /// An object, named by itself or by any of its components.
 class Host {

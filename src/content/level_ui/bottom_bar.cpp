@@ -40,7 +40,7 @@ void AddScoreBar(SceneObject& content, UIBottom& bottom) {
         Image& empty = AddIcon(track, "Star" + std::to_string(index + 1), place, "UI/star_empty");
         Image& star = Hidden(AddIcon(empty, "Image", Fill(), "UI/star"));
         Loop(star, StarReached);
-        AddSparkles(star, "Sparkles", 44, 8).SetActive(true);
+        AddSparkleBurst(star, "Sparkles", 44, 8).SetActive(true);
         bottom.imageStars[index] = star;
     }
 }
@@ -65,8 +65,8 @@ void AddChargeRing(SceneObject& content, UIBottom& bottom) {
 
     bottom.effectCenter = Hidden(AddGroup(tool, "EffectCenter"));
     Loop(AddIcon(*bottom.effectCenter, "Spark", At(0, 31, 26), "UI/sparkle"), Motion::Spin);
-    bottom.effectChargeHit = AddSparkles(tool, "ChargeHit", 46, 6);
-    bottom.fxChargeFull = AddSparkles(tool, "ChargeFull", 100, 16);
+    bottom.effectChargeHit = AddSparkleBurst(tool, "ChargeHit", 46, 6);
+    bottom.fxChargeFull = AddSparkleBurst(tool, "ChargeFull", 100, 16);
 }
 
 /// The box itself is the board's; this is where it lands and is pressed.

@@ -48,7 +48,5 @@ void AddHelpCards(Catalog& catalog);
 void BuildGoal(SceneObject& root);
 /// "Level" and the number, a label called `name`, side by side under `parent`, centred `y` from `anchor`.
 Text& AddLevelNumber(Kit::Host parent, std::string name, Vec2 anchor, float y, const Kit::Lettering& look);
-/// A hidden effect: a ring of sparkles that flies out about `reach` pixels.
-SceneObject& AddSparkles(Kit::Host parent, std::string name, float reach, int count);
 
 }  // namespace Korvane::Vardelle

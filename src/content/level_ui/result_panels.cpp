@@ -51,7 +51,7 @@ UIWin::StarSlot AddStar(SceneObject& empty) {
     Loop(glow, Flare);
     SceneObject& star = Hidden(AddIcon(empty, "Fill", Fill(), "UI/star")).Object();
     star.Add<Animator>().AddState({.name = "StarShowType2", .clip = StarShow});
-    return {star, glow.Object(), AddSparkles(empty, "Sparkles", 90, 10)};
+    return {star, glow.Object(), AddSparkleBurst(empty, "Sparkles", 90, 10)};
 }
 
 SkeletonData WinGift() {

@@ -1,5 +1,4 @@
 #include "content/level_ui/layouts.h"
-#include "engine/particles/particle_system.h"
 
 namespace Korvane::Vardelle {
 
@@ -20,22 +19,6 @@ Text& AddLevelNumber(Host parent, std::string name, Vec2 anchor, float y, const 
              look.Right());
     return AddLabel(parent, std::move(name), At(anchor, seam + gap + size, y, 2 * size, 1.5f * size), "",
                     look.Left());
-}
-
-SceneObject& AddSparkles(Host parent, std::string name, float reach, int count) {
-    constexpr float kDrag = 4;
-    SceneObject& effect = Hidden(AddGroup(parent, std::move(name), At(0, 0, 0)));
-    AddInterfaceParticles(effect, {.sprite = "UI/sparkle",
-                                   .burst = count,
-                                   .even = true,
-                                   .life = {0.4f, 0.7f},
-                                   .speed = {0.7f * kDrag * reach, 1.2f * kDrag * reach},
-                                   .drag = kDrag,
-                                   .size = {0.3f * reach, 0.5f * reach},
-                                   .spin = {-180, 180},
-                                   .colors = {kWhite, Palette::kGold},
-                                   .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0}}});
-    return effect;
 }
 
 }  // namespace Korvane::Vardelle

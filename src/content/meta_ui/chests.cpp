@@ -90,13 +90,12 @@ UIChest& AddChest(Host parent, std::string name, const Box& box, bool isBlueChes
     return chest;
 }
 
-SceneObject& AddStarGiftBox(Host parent, const Box& box) {
+void AddStarGiftBox(Host parent, const Box& box) {
     SceneObject& button = AddButton(parent, "Button-Box", box).Object();
     AddStarGift(button, "SpineGift", At(0, 13, 72), 0.55f).Play("gift_idle2", true);
     AddProgressBar(button, "Slider", At(0, -37, 92, 26));
     AddIcon(button, "Star", At(-38, -36, 32), "UI/star");
     AddLabel(button, "Text", At(9, -37, 62, 24), "", Outlined(17));
-    return button;
 }
 
 void AddChestPanels(Catalog& catalog) {

@@ -84,7 +84,7 @@ void BuildBuyLife(SceneObject& root) {
 
 }  // namespace
 
-UIBarLife& AddLifeBar(Host parent, std::string name, const Box& box) {
+void AddLifeBar(Host parent, std::string name, const Box& box) {
     SceneObject& pill = AddCounter(parent, std::move(name), box, "UI/heart", "ButtonAdd").Object();
     SceneObject& heart = *pill.Find("Icon");
     const float height = HeightOf(pill);
@@ -96,7 +96,6 @@ UIBarLife& AddLifeBar(Host parent, std::string name, const Box& box) {
     bar.imageInfinite = AddIcon(heart, "ImageInfinite", Fill(), "UI/heart_infinite").Object();
     bar.imageInfiniteTimer =
         AddIcon(pill, "ImageInfiniteTimer", At(0, 0, height), "UI/glyph_infinity").Object();
-    return bar;
 }
 
 void BuildLivesCell(SceneObject& root) {

@@ -6,7 +6,6 @@
 #include "content/scenery/places.h"
 #include "content/scenery/scenery.h"
 #include "engine/assets/assets.h"
-#include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 
 namespace Korvane::Vardelle {
@@ -52,30 +51,11 @@ std::vector<const Sprite*> Avatars() {
     return heads;
 }
 
-SceneObject& AddSparkles(Host parent, std::string name, const Box& box, float perSecond) {
-    SceneObject& sparkles = AddGroup(parent, std::move(name), box);
-    AddInterfaceParticles(sparkles, {.sprite = "UI/sparkle",
-                                     .rate = perSecond,
-                                     .loop = true,
-                                     .prewarm = true,
-                                     .box = box.size,
-                                     .life = {0.7f, 1.2f},
-                                     .size = {14, 28},
-                                     .spin = {-50, 50},
-                                     .colors = {kWhite, Palette::kGold},
-                                     .sizeOverLife = Smooth({{0, 0}, {0.4f, 1}, {1, 0}})});
-    return sparkles;
-}
-
 SceneObject& AddHalo(Host parent, std::string name, const Box& box) {
     SceneObject& halo = AddGroup(parent, std::move(name), box);
     AddIcon(halo, "Glow", Fill(), "UI/glow").color = Palette::kGold.WithAlpha(0.7f);
     AddRays(halo, "Rays", Fill(), Palette::kGold.WithAlpha(0.6f));
     return halo;
-}
-
-Box PageColumn(float width, float top, float bottom) {
-    return {Anchor::kBottom, Anchor::kTop, {0, (bottom - top) / 2}, {width, -top - bottom}};
 }
 
 void AddPageFrame(Host content, std::string_view title) {

@@ -30,14 +30,8 @@ std::vector<VideoRewardItem> RewardIcons();
 /// The head pictures of other players.
 std::vector<const Sprite*> Avatars();
 
-/// Glints that come and go all over the box, which has a fixed size.
-SceneObject& AddSparkles(Kit::Host parent, std::string name, const Kit::Box& box, float perSecond = 6);
-
 /// Turning rays on a soft light, to stand behind a prize.
 SceneObject& AddHalo(Kit::Host parent, std::string name, const Kit::Box& box);
-
-/// A centred strip of the screen, less a margin at its top and at its bottom.
-Kit::Box PageColumn(float width, float top, float bottom);
 
 /// Furnishes a page that leaves room for the map's two bars: the scenery "RawImage", a tall dark frame, and
 /// "ImageTitle" on its upper edge. Its inside is `PageColumn(452, 148, 104)`.

@@ -40,13 +40,12 @@ void BuildTaskRow(SceneObject& root) {
 
 }  // namespace
 
-UITask& FillTaskTab(SceneObject& room) {
+void FillTaskTab(SceneObject& room) {
     auto& list = AddScrollList<PassEventScrollRect>(room, "Scroll View", Fill());
     auto& tasks = list.Object().Add<UITask>();
     tasks.contentRoot = list.content->Object();
     tasks.taskItemPrefab = BuildTaskRow;
     for (const auto& [name, path] : kTaskIcons) tasks.iconSprites[name] = Load<Sprite>(path);
-    return tasks;
 }
 
 }  // namespace Korvane::Vardelle

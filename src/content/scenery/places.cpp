@@ -14,7 +14,7 @@ constexpr Color kSunlight = Color::Hex(0xfffbe0, 0.13f);
 constexpr Color kShade = Color::Hex(0x90c8f0);
 
 /// The episodes in order, then the splash.
-constexpr std::array<Place, kEpisodeCount + 1> kPlaces{{
+constexpr std::array<PlaceLook, kEpisodeCount + 1> kPlaces{{
     {"lagoon", kSunlight, Color::Hex(0xffe468), kShade},
     {"kelp", Color::Hex(0xfff8a0, 0.15f), Color::Hex(0xffb060), kShade},
     {"garden", Color::Hex(0xffe0d0, 0.12f), Color::Hex(0xfff4d0), kShade},
@@ -34,7 +34,7 @@ constexpr std::string_view kBackdrop = "water";
 
 }  // namespace
 
-const Sprite* Place::Layer(std::string_view layer) const {
+const Sprite* PlaceLook::Layer(std::string_view layer) const {
     return Load<Sprite>(fmt::format("Scenery/{}/{}", name, layer));
 }
 
@@ -63,8 +63,8 @@ const Sprite* ChapterPicture(int chapter) {
     return EpisodePicture(kEpisodeOfChapter.at(chapter));
 }
 
-const Place* PlaceOf(const Sprite* backdrop) {
-    for (const Place& place : kPlaces) {
+const PlaceLook* PlaceLookOf(const Sprite* backdrop) {
+    for (const PlaceLook& place : kPlaces) {
         if (place.Layer(kBackdrop) == backdrop) return &place;
     }
     return nullptr;

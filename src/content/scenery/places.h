@@ -27,7 +27,7 @@ const Sprite* EpisodePicture(int episode);
 const Sprite* ChapterPicture(int chapter);
 
 /// A sheet under assets/art/scenery/places and what the game adds to it.
-struct Place {
+struct PlaceLook {
     /// The sprite "Scenery/<name>/<layer>".
     const Sprite* Layer(std::string_view layer) const;
 
@@ -41,6 +41,6 @@ struct Place {
 };
 
 /// The place whose backdrop this is, or null.
-const Place* PlaceOf(const Sprite* backdrop);
+const PlaceLook* PlaceLookOf(const Sprite* backdrop);
 
 }  // namespace Korvane::Vardelle

@@ -63,7 +63,7 @@ public:
     void LateUpdate() override {
         if (backdrop->sprite == shown) return;
         shown = backdrop->sprite;
-        place = PlaceOf(shown);
+        place = PlaceLookOf(shown);
         if (!place) return;
 
         landmark = place->Layer("landmark");
@@ -173,7 +173,7 @@ private:
     Mood mood;
 
     const Sprite* shown = nullptr;
-    const Place* place = nullptr;
+    const PlaceLook* place = nullptr;
     const Sprite* landmark = nullptr;
     const Sprite* plant = nullptr;
     const Sprite* leftClump = nullptr;

@@ -8,6 +8,7 @@
 #include "shell/config/price.h"
 #include "shell/events/messenger.h"
 #include "shell/player/init_script.h"
+#include "shell/player/single_save.h"
 #include "ui_meta/rewards/rewards.h"
 
 namespace Korvane::Vardelle {
@@ -24,7 +25,7 @@ void GameDataManager::AnnounceChange() {
 }
 
 void GameDataManager::SaveData() {
-    if (useLocalSaveFile) WriteSaveFile();
+    if (useLocalSaveFile && !SingleSave::IsOpen()) WriteSaveFile();
     AnnounceChange();
 }
 
@@ -185,7 +186,6 @@ void GameDataManager::PlayerStarTaskClaim() {
     int& stars = gameData.playerStarTaskData.currentStar;
     if (stars < Configure::ChestStarTargetAmount) return;
     stars -= Configure::ChestStarTargetAmount;
-    SaveData();
     const Rewards coins{{VideoRewardType::Coin, CoinAward::StarChest}};
     GrantRewards(coins);
     ShowRewards(coins);

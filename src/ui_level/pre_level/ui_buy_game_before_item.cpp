@@ -46,14 +46,11 @@ void UIBuyGameBeforeItem::OnButtonFreeClick() {
 }
 
 void UIBuyGameBeforeItem::OnButtonBuyCoinClick() {
-    UIManager& panels = UIManager::Instance();
-    if (CurrentSceneName() != Configure::LevelSelect) return panels.ShowPanel(UIType::Store);
+    if (CurrentSceneName() != Configure::LevelSelect) return UIManager::Instance().ShowPanel(UIType::Store);
 
     // On the map the shop is a tab of the home page.
     OnClose();
-    panels.HidePanel(UIType::LevelInfo, true);
-    panels.HidePanel(UIType::SmallLevelPage, false);
-    panels.ShowAndGetPanel<GameMainPage>(UIType::GameMainPage)->SliderSrollTo(HomeTab::Shop);
+    GameMainPage::JumpTo(HomeTab::Shop);
 }
 
 }  // namespace Korvane::Vardelle

@@ -11,6 +11,7 @@
 #include "level/loader/level_loader.h"
 #include "shell/config/configure.h"
 #include "shell/panels/ui_manager.h"
+#include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
 #include "shell/scenes/loading_manager.h"
 #include "shell/widgets/ex_panel.h"

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "shell/panels/ui_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/chapters/small_level_page.h"
 #include "ui_meta/map/progress.h"
 
 namespace Korvane::Vardelle {
 
 void BigLevel::OnCreate() {
-    Object().Find<Button>("Button")->onClick.Add(this, &BigLevel::OnLevelButtonClick);
+    BindButton(this, "Button", &BigLevel::OnLevelButtonClick);
     Refresh();
 }
 

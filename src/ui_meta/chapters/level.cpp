@@ -2,9 +2,9 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/map/progress.h"
 
 namespace Korvane::Vardelle {
@@ -16,7 +16,11 @@ constexpr float kBetweenFades = 0.01f;
 }  // namespace
 
 void Level::OnCreate() {
-    Object().Find<Button>("level")->onClick.Add(this, [this] { Progress::OfferLevel(level); });
+    BindButton(this, "level", &Level::OnButtonClick);
+}
+
+void Level::OnButtonClick() {
+    Progress::OfferLevel(level);
 }
 
 void Level::Refresh(int levelIndex) {
@@ -27,7 +31,7 @@ void Level::Refresh(int levelIndex) {
     button.Find("Lock")->SetActive(locked);
     button.Find("Newest")->SetActive(level == Progress::NewestLevel());
     button.Find("Number")->SetActive(!locked);
-    button.Find<Text>("Number")->SetText(std::to_string(level));
+    ShowNumber(*button.Find<Text>("Number"), level);
 
     SceneObject& starRoot = *button.Find("Starts");
     starRoot.SetActive(!locked);

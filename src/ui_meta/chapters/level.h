@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnButtonClick();
 
     int level = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/per_game.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
@@ -12,6 +11,7 @@
 #include "shell/events/messenger.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/chapters/big_level.h"
 #include "ui_meta/chapters/level.h"
 #include "ui_meta/home/game_main_page.h"
@@ -35,15 +35,10 @@ void SmallLevelPage::SetBigLevelIndex(int value) {
 }
 
 void SmallLevelPage::FindComponents() {
-    const SceneObject& page = Object();
-    page.Find<Button>("TopBar/Frame/Button-Back")->onClick.Add(this, &SmallLevelPage::OnBack);
-    page.Find<Button>("TopBar/Frame/ButtonCoin/Button-AddCoin")->onClick.Add(this, [] {
-        GameMainPage::JumpTo(HomeTab::Shop);
-    });
-    page.Find<Button>("Button-Box")->onClick.Add(this, [] {
-        UIManager::Instance().ShowPanel(UIType::StarsRewardPage);
-    });
-    levels = page.GetAllInChildren<Level>();
+    BindButton(this, "TopBar/Frame/Button-Back", &SmallLevelPage::OnBack);
+    BindButton(this, "TopBar/Frame/ButtonCoin/Button-AddCoin", &SmallLevelPage::OnAddCoin);
+    BindButton(this, "Button-Box", &SmallLevelPage::OnStarGiftClick);
+    levels = Object().GetAllInChildren<Level>();
 }
 
 void SmallLevelPage::OnStart() {
@@ -71,9 +66,8 @@ void SmallLevelPage::RefreshView() {
     int level = BigLevel::LevelCountsInBig * chapter;
     for (const Ref<Level>& button : levels) button->Refresh(++level);
 
-    const SceneObject& top = *Object().Find("TopBar/Frame");
-    top.Find<Text>("ButtonCoin/Text")->SetText(std::to_string(GameDataManager::Instance().CoinCount()));
-    top.Find<Text>("ButtonStar/Text")->SetText(Progress::StarTotalText());
+    ShowCoins(*Object().Find<Text>("TopBar/Frame/ButtonCoin/Text"));
+    Object().Find<Text>("TopBar/Frame/ButtonStar/Text")->SetText(Progress::StarTotalText());
     RefreshStarGift();
 }
 
@@ -87,6 +81,14 @@ void SmallLevelPage::RefreshStarGift() {
     Skeleton& spineGift = *box.Find<Skeleton>("SpineGift");
     const std::string_view animation = stars >= kTarget ? "gift_idle" : "gift_idle2";
     if (spineGift.CurrentAnimation() != animation) spineGift.Play(animation, true);
+}
+
+void SmallLevelPage::OnStarGiftClick() {
+    UIManager::Instance().ShowPanel(UIType::StarsRewardPage);
+}
+
+void SmallLevelPage::OnAddCoin() {
+    GameMainPage::JumpTo(HomeTab::Shop);
 }
 
 void SmallLevelPage::OnBack() {

@@ -14,7 +14,6 @@ class Text;
 namespace Korvane::Vardelle {
 
 class Level;
-class UIBarLife;
 
 /// The levels of one chapter. It takes the home page's place while it is shown.
 class SmallLevelPage final : public BaseUIPanel {
@@ -31,7 +30,6 @@ public:
     UIType GetUIType() const override { return UIType::SmallLevelPage; }
     void RefreshView() override;
 
-    Ref<UIBarLife> uiBarLife;
     std::vector<Chapter> chapters;
     Ref<Image> background;
     Ref<Text> textTitle;
@@ -43,6 +41,8 @@ private:
     void OnEnable() override;
     void RefreshStarGift();
     void ScrollToNewestLevel();
+    void OnStarGiftClick();
+    void OnAddCoin();
     void OnBack();
 
     std::vector<Ref<Level>> levels;

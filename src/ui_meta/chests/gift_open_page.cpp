@@ -5,11 +5,11 @@
 #include "engine/anim/tweens.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/config/paths/sound_paths.h"
+#include "shell/dev/cheat_keys.h"
 #include "shell/player/game_data_manager.h"
 #include "ui_meta/chests/ui_gift_prop.h"
 
@@ -66,14 +66,9 @@ void GiftOpenPage::OnStart() {
 }
 
 void GiftOpenPage::Update() {
-    if (!Input().KeyPressed(Key{'q'})) return;
-    if (!IsDeveloperRun() && !GameDataManager::Instance().useCheatUI) return;
-    ++grantsOwed;
+    if (!Input().KeyPressed(Key{'q'}) || !CheatKeysWork()) return;
+    Grant();
     StartRoutine(Reveal());
-}
-
-void GiftOpenPage::OnAppPause(bool paused) {
-    if (paused) Grant();
 }
 
 void GiftOpenPage::OnGetReward() {
@@ -104,15 +99,10 @@ Routine GiftOpenPage::Reveal() {
     co_await WaitSeconds{kButtonPop};
 
     btnComplete->Object().Get<Animator>()->CrossFade("ButtonScaleYoyo", kButtonFade);
-    Grant();
 }
 
 void GiftOpenPage::ChangeFishPace(float timeScale) {
     TweenValue(this, fish->timeScale, timeScale, kPaceChange, [this](float pace) { fish->timeScale = pace; });
-}
-
-void GiftOpenPage::Grant() {
-    for (int owed = std::exchange(grantsOwed, 0); owed > 0; --owed) GrantRewards(mapReward);
 }
 
 void GiftOpenPage::OnComplete() {

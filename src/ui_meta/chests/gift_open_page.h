@@ -15,8 +15,8 @@ namespace Korvane::Vardelle {
 class UIGiftProp;
 struct PlayerLevelTaskData;
 
-/// Tibo brings what a chest held. The chest is spent by then, so the rewards are granted at the end of the
-/// show, or as soon as anything cuts it short.
+/// Tibo brings what a chest held. It is only a show: the rewards are granted as the chest is spent, so
+/// that nothing is lost however it ends.
 class GiftOpenPage final : public BaseUIPanel {
 public:
     UIType GetUIType() const override { return UIType::GiftOpenPage; }
@@ -24,6 +24,8 @@ public:
     // Call one of these in the call that opens the page. A list names no more kinds than there are `props`.
     void SetProps(const PlayerLevelTaskData& gift);
     void SetProps(const std::vector<std::string>& rewards);
+    /// Gives the player what the page shows.
+    void Grant() const { GrantRewards(mapReward); }
 
     std::vector<VideoRewardItem> videoRewardItems;
     std::vector<Ref<UIGiftProp>> props;
@@ -35,21 +37,14 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
-    void OnDisable() override { Grant(); }
-    void OnAppQuit() override { Grant(); }
-    /// An app in the background may be ended without notice.
-    void OnAppPause(bool paused) override;
 
     void OnGetReward();
     Routine Reveal();
     void ChangeFishPace(float timeScale);
-    void Grant();
     void OnComplete();
 
     Rewards mapReward;
     Ref<Button> btnGetReward, btnComplete;
-    /// Only the developer's key makes it more than one.
-    int grantsOwed = 1;
 };
 
 }  // namespace Korvane::Vardelle

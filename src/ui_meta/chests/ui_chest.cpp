@@ -75,6 +75,7 @@ void UIChest::OnClick() {
     } else {
         TakeStarChest(*page);
     }
+    page->Grant();
     Refresh();
 }
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
-#include "engine/anim/skeleton.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
-#include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
@@ -18,6 +15,7 @@
 #include "host/wexley_event_manager.h"
 #include "level/loader/level_loader.h"
 #include "shell/config/configure.h"
+#include "shell/dev/cheat_keys.h"
 #include "shell/device/device_info.h"
 #include "shell/events/messenger.h"
 #include "shell/panels/ui_manager.h"
@@ -25,6 +23,7 @@
 #include "shell/player/init_script.h"
 #include "shell/widgets/loop_scroll_view.h"
 #include "shell/widgets/slider_control.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/home/global_delegate.h"
 #include "ui_meta/home/star_flow.h"
 #include "ui_meta/map/free_coins_video.h"
@@ -36,17 +35,9 @@
 namespace Korvane::Vardelle {
 namespace {
 
+constexpr std::string_view kPages = "MiddlePanel/Viewport/Pages";
+
 constexpr int kVideoCoins = 30;
-/// The first fish stay unseen for this long, while their entrance begins.
-constexpr float kFishEntranceDelay = 0.2f;
-
-struct ThisRun {
-    bool firstOpen = true;
-};
-
-auto Opener(UIType type) {
-    return [type] { UIManager::Instance().ShowPanel(type); };
-}
 
 }  // namespace
 
@@ -62,20 +53,17 @@ void GameMainPage::JumpTo(HomeTab tab) {
 void GameMainPage::FindComponents() {
     const SceneObject& root = Object();
     const SceneObject& top = *root.Find("TopBarPage/Frame");
-    const SceneObject& pages = *root.Find("MiddlePanel/Viewport/Pages");
-    const auto bind = [this](const SceneObject& under, std::string_view path, std::function<void()> action) {
-        const Ref<Button> button = under.Find<Button>(path);
-        button->onClick.Add(this, std::move(action));
-        return button;
-    };
+    const SceneObject& pages = *root.Find(kPages);
 
-    bind(top, "ButtonCoin/ButtonAdd", [this] { SliderSrollTo(HomeTab::Shop); });
-    bind(top, "ButtonSetting", Opener(UIType::SettingPage));
-    bind(pages, "Home/BG", Opener(UIType::BigLevelPage));
-    bind(pages, "Lives/PlayerInfo/Button", Opener(UIType::ChangeNamePage));
-    btnEnterLevel = bind(pages, "Home/BottomButton/ButtonEnterLevel", [this] { OnEnterLevel(); });
-    btnAskLives = bind(pages, "Team/ButtonAskLives", [this] { OnAskLives(); });
-    btnWatchVideo = bind(pages, "Lives/WatchVideo/Button", [this] { OnWatchVideo(); });
+    const auto onPage = [](std::string_view path) { return fmt::format("{}/{}", kPages, path); };
+    BindButton(this, "TopBarPage/Frame/ButtonCoin/ButtonAdd", &GameMainPage::OnAddCoin);
+    BindButton(this, "TopBarPage/Frame/ButtonSetting", &GameMainPage::OnSetting);
+    BindButton(this, onPage("Home/BG"), &GameMainPage::OnToBigLevelPage);
+    BindButton(this, onPage("Lives/PlayerInfo/Button"), &GameMainPage::OnPlayerInfo);
+    btnEnterLevel =
+        BindButton(this, onPage("Home/BottomButton/ButtonEnterLevel"), &GameMainPage::OnEnterLevel);
+    btnAskLives = BindButton(this, onPage("Team/ButtonAskLives"), &GameMainPage::OnAskLives);
+    btnWatchVideo = BindButton(this, onPage("Lives/WatchVideo/Button"), &GameMainPage::OnWatchVideo);
 
     textCoin = top.Find<Text>("ButtonCoin/Text");
     textStar = top.Find<Text>("ButtonStar/Text");
@@ -95,7 +83,7 @@ void GameMainPage::SetUpDeveloperControls() {
     for (const char* name : {"InputFieldLevelSelect", "ButtonTestEnterLevel", "TogglePerformanceLow"}) {
         root.Find(name)->SetActive(GameDataManager::Instance().useCheatUI);
     }
-    root.Find<Button>("ButtonTestEnterLevel")->onClick.Add(this, &GameMainPage::TestEnterLevel);
+    BindButton(this, "ButtonTestEnterLevel", &GameMainPage::TestEnterLevel);
     root.Find<Toggle>("TogglePerformanceLow")->onValueChanged.Add(this, [](bool low) {
         DeviceInfo::SetPerformanceLevel(low ? DevicePerformanceLevel::Low : DevicePerformanceLevel::High);
     });
@@ -111,8 +99,7 @@ void GameMainPage::OnStart() {
 void GameMainPage::Update() {
     RefreshAskButton();
 
-    const bool cheats = IsDeveloperRun() || GameDataManager::Instance().useCheatUI;
-    if (cheats && Input().KeyPressed(Key::Space) &&
+    if (Input().KeyPressed(Key::Space) && CheatKeysWork() &&
         !UIManager::Instance().ExistPanel(UIType::ChangeNamePage)) {
         ShowGetStarAnim();
     }
@@ -121,9 +108,8 @@ void GameMainPage::Update() {
 // Drawing
 
 void GameMainPage::Refresh() {
-    const GameDataManager& player = GameDataManager::Instance();
-    textUsername->SetText(player.Username());
-    textCoin->SetText(std::to_string(player.CoinCount()));
+    textUsername->SetText(GameDataManager::Instance().Username());
+    ShowCoins(*textCoin);
     textStar->SetText(Progress::StarTotalText());
     btnEnterLevel->Object().Find<Text>("Text")->SetText(fmt::format("Level {}", Progress::NewestLevel()));
     ChangeSceneBGAndFish(Progress::CurrentEpisode());
@@ -180,33 +166,6 @@ void GameMainPage::ShowTipWord(std::string_view content) {
     tip.Get<Animator>()->SetTrigger("Play");
 }
 
-void GameMainPage::ChangeSceneBGAndFish(int indexOffset) {
-    const int count = static_cast<int>(BGsInMainMenu.size());
-    const int episode = indexOffset < 0 ? count - 1 : indexOffset < count ? indexOffset : 0;
-    if (std::exchange(currentBGIndex, episode) == episode) return;
-
-    rawImage->sprite = BGsInMainMenu[episode];
-    Destroy(currentFishObject);
-    if (episode >= std::ssize(SceneFishObjects)) return;
-    currentFishObject = Instantiate(SceneFishObjects[episode], SceneFishRoot);
-    fxCaidai->SetActive(episode == 0);
-    if (episode == 0) GreetWithFish();
-}
-
-void GameMainPage::GreetWithFish() {
-    const bool firstOpen = std::exchange(PerGame<ThisRun>().firstOpen, false);
-    for (const Ref<Skeleton>& fish : currentFishObject->GetAllInChildren<Skeleton>()) {
-        if (!firstOpen) {
-            fish->Play("animation2", true);
-            continue;
-        }
-        fish->Play("animation1", false);
-        fish->Queue("animation2", true);
-        fish->color.a = 0;
-        fish->After(kFishEntranceDelay, [fish] { fish->color.a = 1; });
-    }
-}
-
 // Tabs and buttons
 
 void GameMainPage::SliderSrollTo(HomeTab tab) {
@@ -234,6 +193,22 @@ void GameMainPage::ShowGetStarAnim() {
     if (starFlow->IsPlaying()) return;
     if (currentPageIndex != HomeTab::Home) SliderSrollTo(HomeTab::Home);
     starFlow->Play([this] { OnEnterLevel(); });
+}
+
+void GameMainPage::OnAddCoin() {
+    SliderSrollTo(HomeTab::Shop);
+}
+
+void GameMainPage::OnSetting() {
+    UIManager::Instance().ShowPanel(UIType::SettingPage);
+}
+
+void GameMainPage::OnToBigLevelPage() {
+    UIManager::Instance().ShowPanel(UIType::BigLevelPage);
+}
+
+void GameMainPage::OnPlayerInfo() {
+    UIManager::Instance().ShowPanel(UIType::ChangeNamePage);
 }
 
 void GameMainPage::OnAskLives() {

@@ -21,7 +21,6 @@ namespace Korvane::Vardelle {
 
 class LoopScrollView;
 class StarFlow;
-class UIBarLife;
 class UITask;
 
 /// The pages of the home page's strip, from left to right.
@@ -55,7 +54,6 @@ public:
     /// The lives that are on their way, for which room must be left.
     int LivesInFlight() const { return static_cast<int>(flyingLives.size()); }
 
-    Ref<UIBarLife> uiBarLife;
     Ref<SceneObject> coinFlyEndPos, lifeFlyEndPos;
     Ref<StarFlow> starFlow;
     /// By episode.
@@ -85,6 +83,10 @@ private:
     void GreetWithFish();
 
     void OnHomeButtonChange(Ref<Button> button, int index);
+    void OnAddCoin();
+    void OnSetting();
+    void OnToBigLevelPage();
+    void OnPlayerInfo();
     void OnAskLives();
     void OnWatchVideo();
     void TestEnterLevel();

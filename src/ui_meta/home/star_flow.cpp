@@ -5,14 +5,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tweens.h"
-#include "engine/particles/particle_system.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/config/configure.h"
 #include "shell/config/data_prefab.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/chests/ui_chest.h"
 #include "ui_meta/map/progress.h"
 
@@ -112,6 +110,7 @@ void StarFlow::SetPlaying(bool playing) {
 }
 
 void StarFlow::ResetStars() {
+    starTarget->Find("Sparkles")->SetActive(false);
     for (std::size_t index = 0; index < stars.size(); ++index) {
         SceneObject& star = *stars[index];
         KillTweensOf(star);
@@ -138,7 +137,7 @@ void StarFlow::Fly(int index) {
         .SetEase(Ease::InBack)
         .OnComplete(this, [this, index] {
             stars[index]->SetActive(false);
-            RestartParticles(*starTarget);
+            RestartEffect(*starTarget->Find("Sparkles"));
             AudioManager::Instance().PlaySound(Configure::sound_star_1);
             uichest->Refresh(index + 1);
         });
@@ -150,9 +149,7 @@ void StarFlow::BumpButton() {
 }
 
 void StarFlow::SparkleButton() {
-    SceneObject& effect = *btnEnterLevel->Object().Find("effect_UI_Button1");
-    effect.SetActive(true);
-    RestartParticles(effect);
+    RestartEffect(*btnEnterLevel->Object().Find("effect_UI_Button1"));
 }
 
 }  // namespace Korvane::Vardelle

@@ -9,6 +9,7 @@
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
+#include "shell/player/single_save.h"
 #include "shell/scenes/session_mananger.h"
 #include "ui_meta/home/game_main_page.h"
 #include "ui_meta/lives/ui_bar_life.h"
@@ -51,10 +52,14 @@ void UIBuyLife::RefreshView() {
     const GameDataManager& player = GameDataManager::Instance();
     for (int life = 0; life < std::ssize(hearts); ++life) hearts[life]->SetActive(life < player.LifeAmount());
 
-    const bool full = player.IsLifeMax();
+    transFull->SetActive(player.IsLifeMax());
+    transUnfull->SetActive(!player.IsLifeMax());
+    RefreshButtons();
+}
+
+void UIBuyLife::RefreshButtons() {
+    const bool full = GameDataManager::Instance().IsLifeMax();
     const bool video = AndroidSDKManager::Instance().HasVideo();
-    transFull->SetActive(full);
-    transUnfull->SetActive(!full);
     btnFullOK->Object().SetActive(full);
     buttonStore->Object().SetActive(!full && video);
     btnAD->Object().SetActive(!full && video);
@@ -79,6 +84,7 @@ void UIBuyLife::OnBuyLife() {
     if (player.IsLifeMax()) return OnClose();
 
     if (player.CoinCount() >= kRefillPrice) {
+        const SingleSave priceAndLives;
         InitScript::AddPayTimesForFullLifes();
         player.SetCoinCount(player.CoinCount() - kRefillPrice);
         player.LifeFull();

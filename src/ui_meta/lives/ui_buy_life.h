@@ -38,6 +38,7 @@ private:
     void FindComponents() override;
     void OnStart() override;
     void Update() override;
+    void RefreshButtons();
     void StackButtons();
 
     Ref<Button> buttonStore, btnAD, btnBuyNoAD, btnFullOK, btnAskLives;

@@ -11,6 +11,7 @@
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
+#include "shell/player/single_save.h"
 #include "ui_meta/chapters/big_level.h"
 #include "ui_meta/chapters/small_level_page.h"
 #include "ui_meta/home/game_main_page.h"
@@ -49,6 +50,16 @@ void DoDailyBookkeeping() {
     bridge.HideBanner();
 }
 
+bool IsStarFlowDue() {
+    return Progress::IsNewestLevelWon() && Progress::NewestLevel() < GameDataManager::totalLevelNum;
+}
+
+void ShowTrophyIfDue() {
+    if (Progress::LevelsPassed() == GameDataManager::totalLevelNum && !InitScript::IsAllLevelPassed()) {
+        UIManager::Instance().ShowPanel(UIType::UIPanelTrophy);
+    }
+}
+
 }  // namespace
 
 void LevelSelectSceneController::OnStart() {
@@ -57,18 +68,16 @@ void LevelSelectSceneController::OnStart() {
     DoDailyBookkeeping();
     UIManager::Instance().ShowPanel(UIType::GameMainPage);
 
-    // The records, and not `win`, say what is owed: the game may have been closed since the win.
-    const bool newestWon = Progress::IsNewestLevelWon();
-    if (newestWon && Progress::NewestLevel() < GameDataManager::totalLevelNum) {
-        return UIManager::GetPanelScript<GameMainPage>(false)->ShowGetStarAnim();
-    }
-    if (newestWon && !InitScript::IsAllLevelPassed()) UIManager::Instance().ShowPanel(UIType::UIPanelTrophy);
+    // The game may have been closed between a win and what it earns.
+    if (std::exchange(win, false) || IsStarFlowDue()) return OnWin();
+    ShowTrophyIfDue();
+    if (std::exchange(onReplay, false)) ReplayLevel();
+}
 
-    if (win) {
-        DailyReward();
-    } else if (onReplay) {
-        ReplayLevel();
-    }
+void LevelSelectSceneController::OnWin() {
+    if (IsStarFlowDue()) return UIManager::GetPanelScript<GameMainPage>(false)->ShowGetStarAnim();
+    ShowTrophyIfDue();
+    DailyReward();
 }
 
 void LevelSelectSceneController::Update() {
@@ -83,6 +92,7 @@ bool LevelSelectSceneController::DailyReward() {
     const std::optional<LocalTime> lastDate = player.LastDailyRewardDate();
     if (lastDate && now - *lastDate < kOneDay) return false;
 
+    const SingleSave dayAndReward;
     player.SetLastDailyRewardDate(now);
     player.SetDailyRewardDays(player.DailyRewardDays() + 1);
     UIManager::Instance().ShowPanel(UIType::DailyReward);

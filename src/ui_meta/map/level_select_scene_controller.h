@@ -26,6 +26,7 @@ public:
 private:
     void OnStart() override;
     void Update() override;
+    void OnWin();
 };
 
 }  // namespace Korvane::Vardelle

@@ -4,7 +4,6 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "host/android_sdk_manager.h"
@@ -12,6 +11,7 @@
 #include "shell/events/messenger.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/map/free_coins_video.h"
 
 namespace Korvane::Vardelle {
@@ -29,10 +29,9 @@ void UITopLevelSelect::OnCreate() {
     if (const Ref<Button> btnBuyLife = Object().Find<Button>("Life/Button")) {
         btnBuyLife->onClick.Add(this, [] { UIManager::Instance().ShowPanel(UIType::BuyLife); });
     }
-    Object().Find<Button>("Coin/Button")->onClick.Add(this, UIBottomLevelSelect::OpenShop);
-    Object().Find<Button>("Button_SubmitScore")->onClick.Add(this, [] {
-        AndroidSDKManager::Instance().CallSDK(Pellorin::SDKID::submitHightLevelScore);
-    });
+    BindButton(this, "Coin/Button", UIBottomLevelSelect::OpenShop);
+    BindButton(this, "Button_SubmitScore",
+               [] { AndroidSDKManager::Instance().CallSDK(Pellorin::SDKID::submitHightLevelScore); });
     SetUpFreeCoins();
 }
 
@@ -54,7 +53,7 @@ void UITopLevelSelect::OnStart() {
 }
 
 void UITopLevelSelect::RefreshView() {
-    Object().Find<Text>("Coin/Text")->SetText(std::to_string(GameDataManager::Instance().CoinCount()));
+    ShowCoins(*Object().Find<Text>("Coin/Text"));
 }
 
 void UIBottomLevelSelect::OnCreate() {

@@ -13,11 +13,6 @@
 #include "shell/scenes/transition.h"
 
 namespace Korvane::Vardelle::Progress {
-namespace {
-
-constexpr int kStarsPerLevel = 3;
-
-}  // namespace
 
 int NewestLevel() {
     return std::min(GameDataManager::Instance().LevelProgress(), GameDataManager::totalLevelNum);

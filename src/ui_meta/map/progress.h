@@ -5,6 +5,8 @@
 /// The player's way through the levels, as the map's pages tell it and lead on.
 namespace Korvane::Vardelle::Progress {
 
+inline constexpr int kStarsPerLevel = 3;
+
 /// The highest level that can be played.
 int NewestLevel();
 /// True from its win until the star flow opens the next level, and for good after the last one.

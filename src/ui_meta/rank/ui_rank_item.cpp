@@ -6,13 +6,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/player/game_data_manager.h"
+#include "ui_meta/map/progress.h"
 
 namespace Korvane::Vardelle {
 namespace {
 
 constexpr int kMedals = 3;
-/// Wide enough for any score that the host may send.
-constexpr std::int64_t kStarsPerLevel = 3;
 
 }  // namespace
 
@@ -25,7 +24,9 @@ bool UIRankItem::SetData(const RankItemData& data) {
     }
     Object().Find<Text>("TextName")->SetText(isLocalPlayer ? "You" : data.userName);
     Object().Find<Text>("Level/Text")->SetText(data.score);
-    Object().Find<Text>("Star/Text")->SetText(std::to_string(*score * kStarsPerLevel));
+    Object()
+        .Find<Text>("Star/Text")
+        ->SetText(std::to_string(std::int64_t{*score} * Progress::kStarsPerLevel));
     ShowRank(*rankNum);
     ShowHead(data.playerId);
     return true;

@@ -3,25 +3,26 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/storage/preferences.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
+#include "shell/player/single_save.h"
+#include "ui_meta/rewards/stock.h"
 #include "ui_meta/rewards/ui_video_reward.h"
 
 namespace Korvane::Vardelle {
 namespace {
 
-using Player = GameDataManager;
 using enum VideoRewardType;
 
-template <int (Player::*get)() const, void (Player::*set)(int)>
-void AddToStock(int amount) {
-    Player& player = Player::Instance();
-    (player.*set)((player.*get)() + amount);
-}
+/// In the order of `VideoRewardType`.
+constexpr std::string_view kNames[] = {"Coin", "BeforeColRow", "BeforeBomb", "BeforeSame",  "Hammer",
+                                       "Bomb", "Same",         "Life",       "InfiniteLife"};
+static_assert(std::size(kNames) == static_cast<std::size_t>(Count));
 
 void AddLives(int count) {
-    for (int life = 0; life < count; ++life) Player::Instance().LifeUp();
+    for (int life = 0; life < count; ++life) GameDataManager::Instance().LifeUp();
 }
 
 void AddInfiniteLife(int hours) {
@@ -30,36 +31,21 @@ void AddInfiniteLife(int hours) {
     } else {
         InitScript::SetNoLifeLimit();
     }
-    Player::AnnounceChange();
+    // These are preferences, and must be on disk ahead of the record that says they were given.
+    Prefs().Save();
 }
-
-struct Kind {
-    VideoRewardType type;
-    std::string_view name;
-    void (*grant)(int amount);
-};
-
-constexpr Kind kKinds[] = {
-    {Coin, "Coin", AddToStock<&Player::CoinCount, &Player::SetCoinCount>},
-    {BeforeColRow, "BeforeColRow",
-     AddToStock<&Player::GameBeforeItemColRowBreaker, &Player::SetGameBeforeItemColRowBreaker>},
-    {BeforeBomb, "BeforeBomb",
-     AddToStock<&Player::GameBeforeItemBombBreaker, &Player::SetGameBeforeItemBombBreaker>},
-    {BeforeSame, "BeforeSame", AddToStock<&Player::GameBeforeItemRainbow, &Player::SetGameBeforeItemRainbow>},
-    {Hammer, "Hammer", AddToStock<&Player::SingleBoosterCount, &Player::SetSingleBoosterCount>},
-    {Bomb, "Bomb", AddToStock<&Player::BombBoosterCount, &Player::SetBombBoosterCount>},
-    {Same, "Same", AddToStock<&Player::SameBoosterCount, &Player::SetSameBoosterCount>},
-    {Life, "Life", AddLives},
-    {InfiniteLife, "InfiniteLife", AddInfiniteLife},
-};
-static_assert(std::size(kKinds) == static_cast<std::size_t>(Count));
 
 }  // namespace
 
 void GrantRewards(const Rewards& rewards) {
+    const SingleSave save;
     for (const auto& [type, amount] : rewards) {
-        const Kind* kind = std::ranges::find(kKinds, type, &Kind::type);
-        if (kind != std::end(kKinds) && amount != 0) kind->grant(amount);
+        if (amount == 0) continue;
+        switch (type) {
+            case Life: AddLives(amount); break;
+            case InfiniteLife: AddInfiniteLife(amount); break;
+            default: SetStockOf(type, StockOf(type) + amount);
+        }
     }
 }
 
@@ -69,9 +55,9 @@ void ShowRewards(const Rewards& rewards) {
 }
 
 VideoRewardType ParseRewardType(std::string_view name) {
-    const Kind* kind = std::ranges::find(kKinds, name, &Kind::name);
-    if (kind == std::end(kKinds)) throw std::invalid_argument(fmt::format("\"{}\" is no reward", name));
-    return kind->type;
+    const std::string_view* found = std::ranges::find(kNames, name);
+    if (found == std::end(kNames)) throw std::invalid_argument(fmt::format("\"{}\" is no reward", name));
+    return static_cast<VideoRewardType>(found - kNames);
 }
 
 const Sprite* IconOf(VideoRewardType type, const std::vector<VideoRewardItem>& icons) {

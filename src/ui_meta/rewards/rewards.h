@@ -20,7 +20,7 @@ using Rewards = OrderedMap<VideoRewardType, int>;
 /// As the hours of an `InfiniteLife`: lives never run out again.
 inline constexpr int kLivesForEver = -1;
 
-/// Adds them to what the player owns, and saves.
+/// Adds them to what the player owns, and saves them in one write with whatever was changed in place before.
 void GrantRewards(const Rewards& rewards);
 
 /// Lists them in the reward popup, which it opens if need be.

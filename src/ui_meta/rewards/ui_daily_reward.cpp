@@ -44,6 +44,11 @@ Rewards UIDailyReward::RewardOfDay(int day) {
     }
 }
 
+void UIDailyReward::OnCreate() {
+    BaseUIPanel::OnCreate();
+    GrantRewards(TodaysReward(kPlain));
+}
+
 void UIDailyReward::FindComponents() {
     btnAD = DelegateButton("ButtonAD", &UIDailyReward::OnBtnADClick);
     btnCloseNoAD = DelegateButton("ButtonCloseNoAD", &UIDailyReward::OnClose);
@@ -62,10 +67,6 @@ void UIDailyReward::OnStart() {
     }
 }
 
-void UIDailyReward::OnAppPause(bool paused) {
-    if (paused) PayUpTo(kPlain);
-}
-
 void UIDailyReward::OnBtnADClick() {
     if (collected) return;
     AndroidSDKManager& host = AndroidSDKManager::Instance();
@@ -73,18 +74,14 @@ void UIDailyReward::OnBtnADClick() {
         WexleyEventManager::Instance().WexleyWatchVideo(AdjustEventName::n_video_login);
         host.ShowVideo(false, btnAD);
     }
+    GrantRewards(TodaysReward(kDoubled - kPlain));
     Collect(kDoubled);
 }
 
 void UIDailyReward::Collect(int times) {
     if (std::exchange(collected, true)) return;
-    PayUpTo(times);
     ShowRewards(TodaysReward(times));
     BaseUIPanel::OnClose();
-}
-
-void UIDailyReward::PayUpTo(int times) {
-    if (times > timesPaid) GrantRewards(TodaysReward(times - std::exchange(timesPaid, times)));
 }
 
 }  // namespace Korvane::Vardelle

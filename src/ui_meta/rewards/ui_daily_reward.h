@@ -16,8 +16,8 @@ private:
     void ShowFace(bool collected, bool glowing);
 };
 
-/// The week of login rewards. The day is counted before it opens, so it pays the day's reward however it is
-/// left, and as much again for a video.
+/// The week of login rewards. It pays the day's reward as it is made, so that nothing is lost however it is
+/// left, and as much again for a video. The popup tells of both as it closes.
 class UIDailyReward final : public BaseUIPanel {
 public:
     static constexpr int kDays = 7;
@@ -34,18 +34,13 @@ private:
     static constexpr int kPlain = 1;
     static constexpr int kDoubled = 2;
 
+    void OnCreate() override;
     void FindComponents() override;
     void OnStart() override;
-    void OnDisable() override { PayUpTo(kPlain); }
-    void OnAppQuit() override { PayUpTo(kPlain); }
-    /// An app in the background may be ended without notice.
-    void OnAppPause(bool paused) override;
 
     void Collect(int times);
-    void PayUpTo(int times);
 
     Ref<Button> btnAD, btnCloseNoAD;
-    int timesPaid = 0;
     bool collected = false;
 };
 

@@ -8,8 +8,8 @@
 namespace Korvane::Vardelle {
 
 void SettingPage::FindComponents() {
-    btnSound = DelegateButton("ButtonSound", [] { AudioManager::Instance().SwitchSound(); });
-    btnMusic = DelegateButton("ButtonMusic", [] { AudioManager::Instance().SwitchBGM(); });
+    btnSound = DelegateButton("ButtonSound", &SettingPage::OnSound);
+    btnMusic = DelegateButton("ButtonMusic", &SettingPage::OnMusic);
     DelegateButton("ButtonQuit", &SettingPage::OnQuitGame);
 }
 
@@ -17,6 +17,14 @@ void SettingPage::OnStart() {
     ShowInAnim();
     if (AudioManager::Instance().SoundOff()) btnSound->Object().Get<EXButton>()->SetOffSprite();
     if (AudioManager::Instance().BgmOff()) btnMusic->Object().Get<EXButton>()->SetOffSprite();
+}
+
+void SettingPage::OnSound() {
+    AudioManager::Instance().SwitchSound();
+}
+
+void SettingPage::OnMusic() {
+    AudioManager::Instance().SwitchBGM();
 }
 
 void SettingPage::OnQuitGame() {

@@ -15,6 +15,8 @@ public:
 private:
     void FindComponents() override;
     void OnStart() override;
+    void OnSound();
+    void OnMusic();
     void OnQuitGame();
 
     Ref<Button> btnSound, btnMusic;

@@ -1,11 +1,11 @@
 #include "ui_meta/shop/purchase_item.h"
 
-#include "engine/ui/controls/button.h"
 #include "host/android_sdk_manager.h"
 #include "host/wexley_event_manager.h"
 #include "shell/config/sku_id.h"
 #include "shell/events/messenger.h"
 #include "shell/player/init_script.h"
+#include "shell/widgets/wiring.h"
 
 namespace Korvane::Vardelle {
 
@@ -15,7 +15,7 @@ void StartPurchase(std::string_view skuID) {
 }
 
 void PurchaseItem::OnCreate() {
-    Object().Find<Button>("ButtonBuy")->onClick.Add(this, &PurchaseItem::OnBuy);
+    BindButton(this, "ButtonBuy", &PurchaseItem::OnBuy);
 }
 
 void PurchaseItem::OnStart() {

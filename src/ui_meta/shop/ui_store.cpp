@@ -2,14 +2,12 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "host/android_sdk_manager.h"
 #include "host/wexley_event_manager.h"
 #include "shell/config/configure.h"
 #include "shell/config/sorting_orders.h"
-#include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/shop/purchase_item.h"
 
 namespace Korvane::Vardelle {
@@ -43,7 +41,7 @@ void UIStore::OnStart() {
 }
 
 void UIStore::RefreshView() {
-    textCoinCount->SetText(std::to_string(GameDataManager::Instance().CoinCount()));
+    ShowCoins(*textCoinCount);
 }
 
 void UIStore::BuyItem(std::string_view itemName) {

@@ -1,9 +1,9 @@
 #include "ui_meta/shop/ui_store_item.h"
 
-#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "shell/config/static_config_manager.h"
 #include "shell/panels/ui_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/rewards/rewards.h"
 #include "ui_meta/shop/ui_store.h"
 
@@ -30,7 +30,7 @@ constexpr Group kPackGroups[] = {
 }  // namespace
 
 void UIStoreItem::OnCreate() {
-    Object().Find<Button>("ButtonBuy")->onClick.Add(this, &UIStoreItem::OnBuy);
+    BindButton(this, "ButtonBuy", &UIStoreItem::OnBuy);
 }
 
 void UIStoreItem::OnStart() {

@@ -8,7 +8,6 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/hit_test.h"
 #include "fx/audio/audio_manager.h"
@@ -17,6 +16,7 @@
 #include "level/model/level_data.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
+#include "shell/dev/cheat_keys.h"
 #include "shell/player/game_data_manager.h"
 #include "ui_level/bars/ui_tip_word.h"
 #include "ui_level/dialogs/ui_pause.h"
@@ -174,7 +174,7 @@ void Board::StartBooster(Node& node) {
 }
 
 void Board::TestCode() {
-    if (!IsDeveloperRun() && !GameDataManager::Instance().useCheatUI) return;
+    if (!CheatKeysWork()) return;
 
     if (Input().KeyPressed(Key{'0'})) tipWordUI->ShowWordEffect(Configure::effect_amazing, kTestWordSeconds);
     if (Input().KeyPressed(Key::Space)) OnMagicChargeComplete();

@@ -74,11 +74,6 @@ bool LevelGroupView::CloseGroup() {
     return true;
 }
 
-void LevelGroupView::RememberPlace() const {
-    GameDataManager::Instance().bigLevelGroupIndex = curLevelGroupIndex;
-    GameDataManager::Instance().smallLevelGroupIndex = curSmallGroupIndex;
-}
-
 void LevelGroupView::ShowPlace(float slideSeconds) {
     const auto show = [&](const SceneObject& view, const std::vector<Ref<Image>>& dots, int index) {
         const Ref<SceneObject> content = view.Find("Content");

@@ -35,8 +35,6 @@ public:
     void OpenGroup(int group, int page = 0);
     /// Goes back to the groups. False when none was open.
     bool CloseGroup();
-    /// Notes for the rest of the run that a level was entered from here.
-    void RememberPlace() const;
 
     std::vector<BigLevelInfo> bigLevelInfos;
     /// Each has a child "Content", whose children are the groups or the pages.

@@ -14,8 +14,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr int kStars = 3;
-
 constexpr float kSwollen = 1.25f;
 constexpr float kSwellSeconds = 0.5f;
 constexpr float kBeforeSwell = 0.5f, kWhileSwollen = 0.35f, kAfterSwell = 1;
@@ -29,7 +27,7 @@ void UILevelItem3::Set(int value) {
 
     const int stars = Progress::IsLocked(level) ? 0 : GameDataManager::Instance().GetLevelStar(level);
     Object().Find("StarBGs")->SetActive(stars > 0);
-    for (int star = 1; star <= kStars; ++star)
+    for (int star = 1; star <= Progress::kStarsPerLevel; ++star)
         Object().Find(fmt::format("ImageStar{}", star))->SetActive(star <= stars);
 }
 
@@ -74,7 +72,9 @@ void UILevelItem2::RefreshView() {
 }
 
 void UILevelItem2::OnClick() {
-    Object().GetInParent<LevelGroupView>()->RememberPlace();
+    const LevelGroupView& view = *Object().GetInParent<LevelGroupView>();
+    GameDataManager::Instance().bigLevelGroupIndex = view.CurLevelGroupIndex();
+    GameDataManager::Instance().smallLevelGroupIndex = view.CurSmallGroupIndex();
     Progress::OfferLevel(level);
 }
 

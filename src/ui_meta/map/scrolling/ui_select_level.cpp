@@ -2,7 +2,6 @@
 
 #include "engine/core/text.h"
 #include "engine/input/input.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/layout_group.h"
@@ -15,6 +14,7 @@
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/startup/game_driver.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/map/free_coins_video.h"
 #include "ui_meta/map/map_bars.h"
 #include "ui_meta/map/progress.h"
@@ -30,13 +30,12 @@ constexpr int kRowsAbove = 2;
 }  // namespace
 
 void UISelectLevel::OnCreate() {
-    const SceneObject& map = Object();
-    map.Find<Button>("InputField/Button")->onClick.Add(this, &UISelectLevel::OnBtnGoClick);
-    map.Find<Button>("Top/ButtonReturn")->onClick.Add(this, &UISelectLevel::OnBtnReturn);
-    map.Find<Button>("Top/Coin/Button")->onClick.Add(this, UIBottomLevelSelect::OpenShop);
+    BindButton(this, "InputField/Button", &UISelectLevel::OnBtnGoClick);
+    BindButton(this, "Top/ButtonReturn", &UISelectLevel::OnBtnReturn);
+    BindButton(this, "Top/Coin/Button", UIBottomLevelSelect::OpenShop);
     if (btnBuyLife) btnBuyLife->onClick.Add(this, [] { UIManager::Instance().ShowPanel(UIType::BuyLife); });
 
-    const Ref<Button> btnFreeCoin = map.Find<Button>("Top/ButtonFreeCoin");
+    const Ref<Button> btnFreeCoin = Object().Find<Button>("Top/ButtonFreeCoin");
     btnFreeCoin->SetInteractable(AndroidSDKManager::Instance().HasVideo());
     btnFreeCoin->onClick.Add(this, [btnFreeCoin] {
         PlayFreeCoinsVideo(*btnFreeCoin, AndroidSDKManager::kUsualVideoCoins, CountVideo::No);
@@ -61,12 +60,13 @@ void UISelectLevel::SetupLevelItems() {
     LayoutGroup::ArrangePending();
     constexpr int kScrolledRows = GameDataManager::totalLevelNum / kListColumns - kRowsAbove;
     const int row = (GameDataManager::Instance().LevelProgress() - 1) / kListColumns;
-    scrollRectLevelGroup->SetVerticalNormalizedPosition(
-        Clamp01(1 - static_cast<float>(row - kRowsAbove) / kScrolledRows));
+    const float position = Clamp01(1 - static_cast<float>(row - kRowsAbove) / kScrolledRows);
+    scrollRectLevelGroup->SetVerticalNormalizedPosition(position);
+    Log::Info("NormalizedPosition:{}", position);
 }
 
 void UISelectLevel::RefreshView() {
-    Object().Find<Text>("Top/Coin/Text")->SetText(std::to_string(GameDataManager::Instance().CoinCount()));
+    ShowCoins(*Object().Find<Text>("Top/Coin/Text"));
 }
 
 void UISelectLevel::Update() {
@@ -76,6 +76,7 @@ void UISelectLevel::Update() {
 }
 
 void UISelectLevel::OnBtnGoClick() {
+    AudioManager::Instance().PlaySoundButtonClick();
     const std::optional<int> level = ParseInt(Object().Find<InputField>("InputField")->GetText());
     if (level && *level >= 1 && *level <= GameDataManager::totalLevelNum) Progress::EnterLevelAtOnce(*level);
 }
