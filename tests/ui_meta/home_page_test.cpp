@@ -35,6 +35,16 @@ TEST(HomePage, ShowsTheNewestLevelInItsEpisodeAndOffersIt) {
     }
 }
 
+TEST(HomePage, WrapsAnEpisodeBeyondTheLastRoundAndKeepsItsFish) {
+    MapGame game;
+    const Ref<SceneObject> fish = HomePage().SceneFishRoot->Child(0);
+    HomePage().ChangeSceneBGAndFish(kEpisodeCount);
+    game.Step();
+    EXPECT_TRUE(fish);
+    HomePage().ChangeSceneBGAndFish(-1);
+    EXPECT_EQ(ObjectAt(kPages + "Home/BG").Get<Image>()->sprite, EpisodeBackdrops().back());
+}
+
 TEST(HomePage, TurnsByTabSwipeAndCoinButton) {
     MapGame game;
     EXPECT_EQ(PageInView(), "Home");

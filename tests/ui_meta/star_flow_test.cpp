@@ -87,6 +87,14 @@ TEST(StarFlow, IsNotStartedByAPlayersSpaceKey) {
     }
 }
 
+TEST(StarFlow, IsNotStartedByASpaceInAName) {
+    MapGame game{{.engine = {.developerRun = true}}};
+    UIManager::Instance().ShowPanel(UIType::ChangeNamePage);
+    game.PressKey(Key::Space);
+    game.Run(kWholeFlow);
+    EXPECT_EQ(game.Player().LevelProgress(), 1);
+}
+
 TEST(Trophy, NeedsAWinOfTheLastLevel) {
     MapGame game{{.player = AtLevel(300)}};
     InitScript::MarkLevelWon(299);
