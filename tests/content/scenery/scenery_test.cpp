@@ -47,7 +47,7 @@ TEST(Scenery, DimsEachBackdropThatALevelIsGiven) {
     for (const Sprite* backdrop : LevelBackdrops()) {
         image.sprite = backdrop;
         engine.Step();
-        EXPECT_EQ(image.color, PlaceOf(backdrop)->shade);
+        EXPECT_EQ(image.color, PlaceLookOf(backdrop)->shade);
     }
 }
 
