@@ -12,7 +12,6 @@ namespace Korvane::Vardelle {
 namespace {
 
 constexpr float kBackdropAlpha = 0.75f;
-constexpr float kSlideSeconds = 0.6f;
 
 }  // namespace
 
@@ -23,16 +22,16 @@ void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& t
     ShowNumber(*row.GetInChildren<Text>(), target.amount);
 }
 
-void DimBehind(SceneObject& dialog) {
+void DimBehind(SceneObject& dialog, float seconds) {
     const Ref<Image> backdrop = dialog.Get<Image>();
     KillTweensOf(backdrop);
     backdrop->color = kClear;
-    TweenFade(backdrop, kBackdropAlpha, kSlideSeconds);
+    TweenFade(backdrop, kBackdropAlpha, seconds);
 }
 
-void SlideIn(SceneObject& dialog) {
+void SlideIn(SceneObject& dialog, float dimSeconds) {
     dialog.SetActive(true);
-    DimBehind(dialog);
+    DimBehind(dialog, dimSeconds);
 
     // It may be on its way out.
     SceneObject& content = *dialog.Find("Content");
@@ -45,11 +44,15 @@ void SlideIn(SceneObject& dialog) {
     TweenLocalMoveY(content, dialog.Find("EndPos")->LocalPosition().y, kSlideSeconds).SetEase(Ease::OutQuint);
 }
 
-void SlideOut(SceneObject& dialog, std::function<void()> then) {
+void BeginLeaving(SceneObject& dialog) {
     SceneObject& content = *dialog.Find("Content");
     KillTweensOf(content);
     KillTweensOf(dialog.Get<Image>());
     content.Get<CanvasGroup>()->takesPointer = false;
+}
+
+void SlideOut(SceneObject& dialog, std::function<void()> then) {
+    BeginLeaving(dialog);
     dialog.Get<ExPanel>()->Hide(dialog.Find("StartPos")->LocalPosition(), [&dialog, then = std::move(then)] {
         dialog.SetActive(false);
         if (then) then();

@@ -9,11 +9,15 @@ struct GameTarget;
 /// Gives the image at `iconPath` the target's picture, and the row's text its amount.
 void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target);
 
+inline constexpr float kSlideSeconds = 0.6f;
+
 /// Fades a dialog's own image in from clear.
-void DimBehind(SceneObject& dialog);
+void DimBehind(SceneObject& dialog, float seconds = kSlideSeconds);
 /// Activates a dialog, dims the screen and slides "Content" from "StartPos" to "EndPos".
-void SlideIn(SceneObject& dialog);
-/// Slides it back, deactivates the dialog and calls `then`, if any. Its buttons take no press meanwhile.
+void SlideIn(SceneObject& dialog, float dimSeconds = kSlideSeconds);
+/// Halts a dialog that is about to leave, wherever it is. Its buttons take no more presses.
+void BeginLeaving(SceneObject& dialog);
+/// Does that, slides it back, deactivates the dialog and calls `then`, if any.
 void SlideOut(SceneObject& dialog, std::function<void()> then = {});
 
 }  // namespace Korvane::Vardelle

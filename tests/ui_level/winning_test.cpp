@@ -1,3 +1,4 @@
+#include "engine/ui/controls/button.h"
 #include "shell/config/configure.h"
 #include "ui_level/dialogs/ui_win.h"
 #include "ui_level/level_screen.h"
@@ -47,6 +48,8 @@ TEST(Winning, BonusTimeCanBeSkippedAndTheCoinsDoubledOnce) {
     ASSERT_TRUE(WaitFor(game, "UIPanelBonusTimeContinue"));
     Click(game, "PanelTop/ButtonPause");
     EXPECT_FALSE(FindObject("PanelPause"));
+    ObjectAt("BoosterSingle/Content/ButtonBooster/ButtonBuy").Get<Button>()->onClick();
+    EXPECT_FALSE(FindObject("PanelBuyProps")) << "the bottom bar is out of sight";
     Click(game, "UIPanelBonusTimeContinue/Content/Button");
     ASSERT_TRUE(WaitFor(game, "PanelWin"));
     game.Run(3);

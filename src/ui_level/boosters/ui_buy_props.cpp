@@ -1,5 +1,8 @@
 #include "ui_level/boosters/ui_buy_props.h"
 
+#include "engine/anim/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "fx/audio/audio_manager.h"
 #include "host/android_sdk_manager.h"
@@ -11,6 +14,8 @@
 namespace Korvane::Vardelle {
 namespace {
 
+constexpr float kFadeOutSeconds = 0.5f;
+
 void OpenShop() {
     UIManager::Instance().ShowPanel(UIType::Store);
 }
@@ -18,6 +23,8 @@ void OpenShop() {
 }  // namespace
 
 void UIBuyProps::OnCreate() {
+    contentGo = Object().Find("Content");
+    startPosTrans = Object().Find("StartPos");
     BindButton(this, "Content/ButtonClose", &UIBuyProps::OnClose);
     BindButton(this, "Content/ButtonBuy", &UIBuyProps::OnBuy);
     BindButton(this, "Content/Price/Button", OpenShop);
@@ -58,7 +65,10 @@ void UIBuyProps::OnFree() {
 
 void UIBuyProps::OnClose() {
     AudioManager::Instance().PlaySoundButtonClick();
-    SlideOut(Object());
+    BeginLeaving(Object());
+    TweenFade(contentGo->Get<CanvasGroup>(), 0, kFadeOutSeconds);
+    TweenLocalMoveY(contentGo, startPosTrans->LocalPosition().y, kSlideSeconds).SetEase(Ease::OutQuint);
+    TweenFade(Object().Get<Image>(), 0, kSlideSeconds).OnComplete(this, [this] { Object().SetActive(false); });
 }
 
 }  // namespace Korvane::Vardelle

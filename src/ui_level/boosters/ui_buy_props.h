@@ -30,6 +30,7 @@ private:
     void OnFree();
     void OnClose();
 
+    Ref<SceneObject> contentGo, startPosTrans;
     Ref<Button> btnFree;
     Ref<Text> txtCoinCount;
     BoosterType currentBoosterType = BoosterType::None;

@@ -11,6 +11,8 @@
 namespace Korvane::Vardelle {
 namespace {
 
+constexpr float kDimSeconds = 0.35f;
+
 void ShowAdvert() {
     AndroidSDKManager::Instance().HideNative();
     AndroidSDKManager::Instance().ShowInterstitial(SDKAgent::PAGE_PAUSE);
@@ -37,7 +39,7 @@ void UIPause::OnCreate() {
 
 void UIPause::Show() {
     isShow = true;
-    SlideIn(Object());
+    SlideIn(Object(), kDimSeconds);
     AudioManager::Instance().PlaySoundDiaglogOut();
 }
 
