@@ -111,7 +111,7 @@ TEST(Tutorial, OneThatCannotBeCompletedIsSkipped) {
         {"no such booster", Use("anvil", "4,2")},
         {.name = "a locked booster", .lesson = Use("hammer", "4,2"), .number = 6},
         {"a hammer on a hole", Use("hammer", "0,4"), '.'},
-        {"a hammer on a stone", Use("hammer", "0,4"), 'A'},
+        {"a colour clear on a stone", Use("same", "0,4"), 'A'},
         {"a bomb on a rainbow", Use("bomb", "0,4"), '8'},
     };
     for (const auto& [name, lesson, corner, layers, number] : cases) {

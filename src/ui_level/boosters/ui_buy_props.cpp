@@ -68,7 +68,9 @@ void UIBuyProps::OnClose() {
     BeginLeaving(Object());
     TweenFade(contentGo->Get<CanvasGroup>(), 0, kFadeOutSeconds);
     TweenLocalMoveY(contentGo, startPosTrans->LocalPosition().y, kSlideSeconds).SetEase(Ease::OutQuint);
-    TweenFade(Object().Get<Image>(), 0, kSlideSeconds).OnComplete(this, [this] { Object().SetActive(false); });
+    TweenFade(Object().Get<Image>(), 0, kSlideSeconds).OnComplete(this, [this] {
+        Object().SetActive(false);
+    });
 }
 
 }  // namespace Korvane::Vardelle

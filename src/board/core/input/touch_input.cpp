@@ -112,8 +112,8 @@ bool Board::TutorialTakesDrag(const Node& node) {
 
 bool Board::TutorialTakesBooster(BoosterType booster, const Node& node) {
     if (!node.item || node.item->disableSwap || node.HasUpperSymbol()) return false;
-    const bool atRest = IsFree(*node.item) && !node.item->swapping;
-    return (atRest || node.item->IsFireflyBox()) && TakesBooster(booster, node);
+    const Item& item = *node.item;
+    return !item.dropping && !item.destroying && !item.swapping && TakesBooster(booster, node);
 }
 
 void Board::OnTutorialPress(Node& node) {
