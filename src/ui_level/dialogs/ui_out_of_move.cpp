@@ -15,6 +15,7 @@
 #include "shell/player/init_script.h"
 #include "ui_level/bars/ui_tip_word.h"
 #include "ui_level/widget_helpers.h"
+#include "ui_meta/tasks/item_destroy_data.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -25,8 +26,8 @@ constexpr float kNoMoreTimeDelay = 2.5f;
 constexpr float kCloseDelay = 0.1f;
 
 constexpr int kExtraSeconds = 20;
-/// The tasks' tally of purchases of extra moves.
-constexpr std::string_view kPurchaseTally = "[16,0]";
+/// The id under which the tasks count purchases of extra moves.
+constexpr int kPurchaseTallyId = 16;
 // From the second offer on, play goes on with two bombs.
 constexpr int kPreLevelBomb = 1;
 constexpr int kBombCount = 2;
@@ -98,7 +99,7 @@ void UIOutOfMove::OnButtonBuyClick() {
 
     answered = true;
     lost = false;
-    InitScript::ItemDestroyCountPlusOne(kPurchaseTally);
+    InitScript::ItemDestroyCountPlusOne(ItemDestroyData::GetKey(kPurchaseTallyId, 0));
     player.SetCoinCount(player.CoinCount() - price);
     board->OnBuyFiveMove();
     if (board->timeMode) board->SetTimeLeft(board->TimeLeft() + kExtraSeconds);
