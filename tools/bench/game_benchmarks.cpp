@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
+#include "engine/core/time.h"
 #include "headless/game/level_play.h"
 #include "headless/game/level_sketch.h"
 #include "playtest/players/player.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr CellCoord kFirstRainbow{4, 3};
 constexpr CellCoord kSecondRainbow{4, 4};
+constexpr double kLongestWave = 60;
 
 /// Nine by nine random pieces, and moves and a target that never run out.
 LevelSketch FullBoard() {
@@ -23,25 +25,32 @@ void Begin(LevelPlay& game, const LevelSketch& level) {
     game.WaitForOpening();
 }
 
-void SwapTwoRainbows(LevelPlay& game) {
-    LevelSketch level = FullBoard();
-    level.rows.lines[kFirstRainbow.row] = "* * * 8 8 * * * *";
-    Begin(game, level);
-    game.Swipe(kFirstRainbow, kSecondRainbow);
+/// A game that breaks does less work, so its time says nothing.
+void FailOnFault(benchmark::State& state, HeadlessGame& game) {
+    const std::vector<std::string> faults = game.TakeFaults();
+    if (!faults.empty()) state.SkipWithError(faults.front().c_str());
 }
 
+/// Each iteration is a whole wave, from the swap to the refilled board, and counts as its mean frame.
 void frame_drawn(benchmark::State& state) {
     LevelPlay game{{.engine = {.drawsEveryFrame = true}}};
-    SwapTwoRainbows(game);
+    LevelSketch level = FullBoard();
+    level.rows.lines[kFirstRainbow.row] = "* * * 8 8 * * * *";
     for ([[maybe_unused]] const auto iteration : state) {
-        game.Step();
-        if (!game.IsAtRest()) continue;
-        state.PauseTiming();
-        SwapTwoRainbows(game);
-        state.ResumeTiming();
+        Begin(game, level);
+        game.Swipe(kFirstRainbow, kSecondRainbow);
+
+        const std::int64_t firstFrame = Time::Frame();
+        const auto start = std::chrono::steady_clock::now();
+        if (!game.RunUntil(LevelPlay::IsAtRest, kLongestWave)) return state.SkipWithError("the wave goes on");
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const auto frames = static_cast<double>(Time::Frame() - firstFrame);
+        state.SetIterationTime(elapsed.count() / frames);
+        state.counters["frames"] = frames;
     }
+    FailOnFault(state, game);
 }
-BENCHMARK(frame_drawn)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(frame_drawn)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void frame_logic(benchmark::State& state) {
     LevelPlay game;
@@ -54,6 +63,7 @@ void frame_logic(benchmark::State& state) {
         player->Act(game, true);
         state.ResumeTiming();
     }
+    FailOnFault(state, game);
 }
 BENCHMARK(frame_logic)->Unit(benchmark::kMillisecond);
 
@@ -63,6 +73,7 @@ void level_start(benchmark::State& state) {
     const LevelSketch level = FullBoard();
     const LevelText text = level.Text();
     for ([[maybe_unused]] const auto iteration : state) game.EnterLevel(level.number, text);
+    FailOnFault(state, game);
 }
 BENCHMARK(level_start)->Unit(benchmark::kMillisecond);
 
@@ -70,6 +81,7 @@ void save(benchmark::State& state) {
     HeadlessGame game{{.engine = {.savesToDisk = true}}};
     for ([[maybe_unused]] const auto iteration : state)
         game.Player().SetCoinCount(game.Player().CoinCount() + 1);
+    FailOnFault(state, game);
 }
 BENCHMARK(save)->UseRealTime()->Unit(benchmark::kMillisecond);
 
