@@ -160,7 +160,10 @@ public:
     // ---- Grid queries: core/grid_queries.cpp. Positions off the board are left out. ----
 
     /// Empty off the board.
-    Ref<Node> GetNode(int row, int column) const;
+    Ref<Node> GetNode(int row, int column) const {
+        if (row < 0 || row >= RowCount || column < 0 || column >= ColumnCount) return nullptr;
+        return nodes[NodeOrder(row, column)];
+    }
     int NodeOrder(int i, int j) const { return j + i * ColumnCount; }
     const std::vector<Ref<Node>>& GetNodes() const { return nodes; }
     std::vector<Ref<Node>> GetColumnNodes(int column) const;

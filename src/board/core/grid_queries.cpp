@@ -20,11 +20,6 @@ std::vector<Ref<Node>> NodesWhere(const Board& board, Predicate wanted) {
 
 }  // namespace
 
-Ref<Node> Board::GetNode(int row, int column) const {
-    if (row < 0 || row >= RowCount || column < 0 || column >= ColumnCount) return nullptr;
-    return nodes[NodeOrder(row, column)];
-}
-
 std::vector<Ref<Node>> Board::GetColumnNodes(int column) const {
     return NodesWhere(*this, [column](const Node& node) { return node.j == column; });
 }
