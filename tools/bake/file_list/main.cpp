@@ -1,4 +1,6 @@
-// Writes "ResFileList" into the asset folder: every template, sprite and sound, one on each line.
+// Writes "ResFileList" into the asset folder: what takes time to load, one asset on each line.
+// The preload gets through only a few lines a frame, so templates, which are code, are left out, and one
+// sprite stands for all of its folder that share its page.
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,11 +8,11 @@
 
 #include <fmt/core.h>
 
-#include "content/content.h"
 #include "engine/core/per_game.h"
 #include "engine/platform/platform.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/files.h"
+#include "shell/prelude.h"
 #include "shell/startup/preload.h"
 
 namespace Korvane::Vardelle {
@@ -22,8 +24,12 @@ void WriteFileList(const std::string& assetDir) {
 
     // The extension tells the preload what to load a line as.
     std::set<std::string> lines;
-    for (const std::string& path : MakeCatalog().TemplatePaths()) lines.insert(path + ".template");
-    for (const std::string& path : PerGame<SpriteLibrary>().SpritePaths()) lines.insert(path + ".png");
+    SpriteLibrary& library = PerGame<SpriteLibrary>();
+    std::set<std::pair<std::string, const Page*>> listed;
+    for (const std::string& path : library.SpritePaths()) {
+        const std::string folder = path.substr(0, path.find('/'));
+        if (listed.emplace(folder, library.FindSprite(path)->page).second) lines.insert(path + ".png");
+    }
     for (const auto& clip : std::filesystem::directory_iterator{assetDir + "/Sound"}) {
         lines.insert("Sound/" + clip.path().filename().string());
     }
