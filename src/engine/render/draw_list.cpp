@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/page.h"
 #include "engine/render/polygon.h"
 #include "engine/render/sprite.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 /// In pixels. Below this, skipping the blend saves less than the batch of its own costs.
 constexpr float kLeastOpaqueArea = 128 * 128;
+/// The filter reads two by two texels. With many more than that to a pixel, a picture turns grainy.
+constexpr float kMostTexelsPerPixel = 2.8f;
 /// Alphas closer than this to 0 or 1 round to it.
 constexpr float kAlphaStep = 0.5f / 255;
 
@@ -102,8 +105,24 @@ bool DrawList::IsVisible(Rect rect) const {
 }
 
 void DrawList::Add(const Sprite* sprite, Rect rect, Color color) {
-    const Rect part = sprite ? sprite->inked : Rect{{0, 0}, {1, 1}};
-    AddPart(sprite, part, {rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()}, color);
+    if (!sprite) return AddQuad(nullptr, CornersOf(rect), color);
+    const Rect part = sprite->inked;
+    const Rect inked{rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()};
+    AddQuad(sprite, part, CornersOf(inked), color, HalvingsFor(*sprite, rect.Size()));
+}
+
+// It goes by the side that is shrunk less, so that a squeezed picture is not blurred along the other.
+int DrawList::HalvingsFor(const Sprite& sprite, Vec2 size) const {
+    if (!sprite.page) return 0;
+    const Vec2 pixels = glm::abs(size) * Vec2{glm::length(axisX), glm::length(axisY)};
+    Vec2 texels = glm::abs(sprite.uv.Size()) * Vec2{sprite.page->Size()};
+    int halvings = 0;
+    while (halvings < Page::kMostHalvings &&
+           glm::all(glm::greaterThan(texels, pixels * kMostTexelsPerPixel))) {
+        texels /= 2;
+        ++halvings;
+    }
+    return halvings;
 }
 
 void DrawList::AddQuad(const Sprite* sprite, const std::array<Vec2, 4>& corners, Color color) {
@@ -114,15 +133,20 @@ void DrawList::AddPart(const Sprite* sprite, Rect part, Rect rect, Color color) 
     AddQuad(sprite, part, CornersOf(rect), color);
 }
 
-void DrawList::AddQuad(const Sprite* sprite, Rect part, const std::array<Vec2, 4>& corners, Color color) {
+void DrawList::AddQuad(const Sprite* sprite, Rect part, const std::array<Vec2, 4>& corners, Color color,
+                       int halvings) {
     const auto uvs = CornersOf(sprite ? Rect{sprite->Uv(part.min), sprite->Uv(part.max)} : Rect{});
     std::array<Vertex, 4> quad;
     for (std::size_t index = 0; index < quad.size(); ++index)
         quad[index] = {corners[index], uvs[index], color};
-    AddPolygon(sprite ? sprite->page : nullptr, quad, !sprite || sprite->opaque);
+    AddPolygon(sprite ? Source{sprite->page, halvings, sprite->opaque} : Source{.opaque = true}, quad);
 }
 
-void DrawList::AddPolygon(Page* page, std::span<const Vertex> corners, bool opaque) {
+void DrawList::AddPolygon(Page* page, std::span<const Vertex> corners) {
+    AddPolygon(Source{page}, corners);
+}
+
+void DrawList::AddPolygon(Source source, std::span<const Vertex> corners) {
     if (std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a < kAlphaStep; }))
         return;
 
@@ -132,16 +156,16 @@ void DrawList::AddPolygon(Page* page, std::span<const Vertex> corners, bool opaq
     if (!Overlap(extent, bounds)) return;
     if (Intersection(extent, bounds) != extent) polygon.KeepWithin(bounds);
 
-    if (mask) return AddMasked(page, polygon.Corners());
     const Vec2 size = extent.Size();
     const auto isSolid = [](const Vertex& corner) { return corner.color.a > 1 - kAlphaStep; };
-    Emit(page, polygon.Corners(),
-         opaque && size.x * size.y >= kLeastOpaqueArea && state.blend == Blend::Normal &&
-             std::ranges::all_of(corners, isSolid));
+    source.opaque = source.opaque && !mask && size.x * size.y >= kLeastOpaqueArea &&
+                    state.blend == Blend::Normal && std::ranges::all_of(corners, isSolid);
+    if (mask) return AddMasked(source, polygon.Corners());
+    Emit(source, polygon.Corners());
 }
 
 // Alpha runs evenly only within a band, so a polygon is cut where the bands meet.
-void DrawList::AddMasked(Page* page, std::span<const Vertex> corners) {
+void DrawList::AddMasked(Source source, std::span<const Vertex> corners) {
     constexpr MaskEdges kAlphas{0, 1, 1, 0};
     for (std::size_t band = 0; band + 1 < mask->size(); ++band) {
         const float top = (*mask)[band], bottom = (*mask)[band + 1];
@@ -153,20 +177,18 @@ void DrawList::AddMasked(Page* page, std::span<const Vertex> corners) {
             corner.color.a *=
                 Lerp(kAlphas[band], kAlphas[band + 1], (corner.position.y - top) / (bottom - top));
         }
-        Emit(page, part.Corners(), false);
+        Emit(source, part.Corners());
     }
 }
 
-void DrawList::Emit(Page* page, std::span<const Vertex> corners, bool opaque) {
+void DrawList::Emit(Source source, std::span<const Vertex> corners) {
     if (corners.size() < 3) return;
-    if (opaque && Fills(corners, {{}, screenSize})) {
+    if (source.opaque && Fills(corners, {{}, screenSize})) {
         vertices.clear();
         batches.clear();
         covered = true;
     }
-    if (batches.empty() || batches.back().page != page || batches.back().opaque != opaque) {
-        batches.push_back({page, opaque, vertices.size(), 0});
-    }
+    if (batches.empty() || batches.back().source != source) batches.push_back({source, vertices.size(), 0});
 
     // The device refuses a whole batch for one texture coordinate that rounding took past the page's edge.
     const auto convert = [this](const Vertex& corner) {

@@ -37,9 +37,17 @@ public:
         Blend blend = Blend::Normal;
     };
 
+    /// What a batch's triangles have in common; see `Page::Use` and `Screen::Draw`.
+    struct Source {
+        Page* page = nullptr;
+        int halvings = 0;
+        bool opaque = false;
+
+        bool operator==(const Source&) const = default;
+    };
+
     struct Batch {
-        Page* page;
-        bool opaque;
+        Source source;
         std::size_t first, count;
     };
 
@@ -55,14 +63,15 @@ public:
     /// Narrows the clip to a rectangle in world coordinates.
     void ClipTo(Rect world);
 
-    /// The whole sprite, stretched over `rect`. Swap the rectangle's sides to flip it.
+    /// The whole sprite, stretched over `rect`. Swap the rectangle's sides to flip it. Only this form stays
+    /// smooth when it is drawn far below the sprite's size.
     void Add(const Sprite* sprite, Rect rect, Color color);
     /// The same over any four corners: bottom-left, bottom-right, top-right, top-left.
     void AddQuad(const Sprite* sprite, const std::array<Vec2, 4>& corners, Color color);
     /// A part of the sprite, in the terms of `Sprite::Uv`, stretched over `rect`.
     void AddPart(const Sprite* sprite, Rect part, Rect rect, Color color);
     /// A triangle or a convex quadrilateral.
-    void AddPolygon(Page* page, std::span<const Vertex> corners, bool opaque = false);
+    void AddPolygon(Page* page, std::span<const Vertex> corners);
 
     /// How many pixels one unit covers under the present transform, along its longer axis.
     float PixelsPerUnit() const;
@@ -82,9 +91,12 @@ private:
 
     Vec2 WorldToPixels(Vec2 world) const;
     Vec2 ToPixels(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
-    void AddQuad(const Sprite* sprite, Rect part, const std::array<Vec2, 4>& corners, Color color);
-    void AddMasked(Page* page, std::span<const Vertex> corners);
-    void Emit(Page* page, std::span<const Vertex> corners, bool opaque);
+    int HalvingsFor(const Sprite& sprite, Vec2 size) const;
+    void AddQuad(const Sprite* sprite, Rect part, const std::array<Vec2, 4>& corners, Color color,
+                 int halvings = 0);
+    void AddPolygon(Source source, std::span<const Vertex> corners);
+    void AddMasked(Source source, std::span<const Vertex> corners);
+    void Emit(Source source, std::span<const Vertex> corners);
 
     Rect view;
     Vec2 screenSize;

@@ -7,26 +7,37 @@ namespace engine {
 
 void Page::Decode(const Screen& screen) {
     const std::scoped_lock guard{lock};
-    if (!texture && !decoded) decoded = screen.Decode(file);
+    if (textures.empty() && !decoded) decoded = screen.Decode(file);
 }
 
-Texture& Page::Use(Screen& screen) {
+Texture& Page::Use(Screen& screen, int halvings) {
     lastUsed = Time::Frame();
-    if (texture) return *texture;
+    if (file.empty()) halvings = 0;
+    if (halvings < std::ssize(textures)) return *textures[halvings];
 
     const std::scoped_lock guard{lock};
+    if (textures.empty()) Load(screen);
+    while (std::ssize(textures) <= halvings) textures.push_back(screen.Halve(*textures.back()));
+    return *textures.back();
+}
+
+void Page::Load(Screen& screen) {
     if (!decoded && !file.empty()) Guarded("drawing", [&] { decoded = screen.Decode(file); });
     if (!decoded) decoded = {size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
-    texture = screen.CreateTexture(size);
-    texture->Write({}, *decoded);
+    textures.emplace_back(screen.CreateTexture(size))->Write({}, *decoded);
     decoded.reset();
-    return *texture;
 }
 
-void Page::ReleaseIfUnusedSince(std::int64_t frame) {
-    if (!texture || pinned || lastUsed >= frame) return;
+std::size_t Page::Bytes() const {
+    std::size_t bytes = 0;
+    for (int halvings = 0; halvings < std::ssize(textures); ++halvings)
+        bytes += sizeof(Pixel) * (size.x >> halvings) * (size.y >> halvings);
+    return bytes;
+}
+
+void Page::Release() {
     const std::scoped_lock guard{lock};
-    texture.reset();
+    textures.clear();
 }
 
 }  // namespace engine

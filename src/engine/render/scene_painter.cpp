@@ -51,7 +51,8 @@ void ScenePainter::Paint(Screen& screen, const Camera& camera) {
     Collect(camera);
     if (!list.CoversScreen()) screen.Clear(camera.background);
     for (const DrawList::Batch& batch : list.Batches()) {
-        screen.Draw(batch.page ? &batch.page->Use(screen) : nullptr, batch.opaque, list.Vertices(batch));
+        const auto& [page, halvings, opaque] = batch.source;
+        screen.Draw(page ? &page->Use(screen, halvings) : nullptr, opaque, list.Vertices(batch));
     }
 }
 

@@ -66,6 +66,8 @@ public:
     virtual GlyphImage Rasterize(const GlyphRequest& request) = 0;
     /// Its pixels are undefined until they are written.
     virtual std::unique_ptr<Texture> CreateTexture(Vec2i size) = 0;
+    /// A copy in which each pixel is the mean of four. It may be called in the middle of a frame.
+    virtual std::unique_ptr<Texture> Halve(const Texture& texture) = 0;
 
     /// False when nobody would see this frame, which is then not drawn at all.
     virtual bool WantsFrame() const = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_library.h"
 
+#include <ranges>
 #include <utility>
 
 #include "engine/assets/asset_store.h"
@@ -11,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kAtlasFolder = "SpriteAtlas/";
-constexpr int kIdleFrames = 1800;
 
 class SpriteSource final : public AssetSource {
 public:
@@ -68,8 +68,19 @@ std::vector<std::string> SpriteLibrary::SpritePaths() {
 }
 
 void SpriteLibrary::ReleaseIdlePages() {
-    const std::int64_t idleSince = Time::Frame() - kIdleFrames;
-    for (Page& page : pages) page.ReleaseIfUnusedSince(idleSince);
+    while (LoadedBytes() > kPageBudget) {
+        auto idle = pages | std::views::filter([](const Page& page) {
+                        return page.Bytes() > 0 && !page.pinned && page.LastUsed() < Time::Frame();
+                    });
+        if (idle.empty()) return;
+        std::ranges::min_element(idle, {}, &Page::LastUsed)->Release();
+    }
+}
+
+std::size_t SpriteLibrary::LoadedBytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : pages) bytes += page.Bytes();
+    return bytes;
 }
 
 void SpriteLibrary::ReadIndex() {

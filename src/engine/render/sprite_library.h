@@ -21,6 +21,9 @@ inline constexpr std::string_view kSpriteIndex = "Art/sprites.index";
 /// Owns all sprites of a game and their pages. The index is read when the first sprite is asked for.
 class SpriteLibrary {
 public:
+    /// In bytes. It holds the home page and a level together, so that going between them loads nothing.
+    static constexpr std::size_t kPageBudget = 90 << 20;
+
     /// Makes this the store's source of sprites and sprite atlases. Loading a sprite in the background
     /// decodes its page and keeps it for good.
     void ServeTo(AssetStore& store);
@@ -31,8 +34,10 @@ public:
     /// Sorted.
     std::vector<std::string> SpritePaths();
 
-    /// Frees the pages that have not been drawn for a while.
+    /// Frees the pages that have gone undrawn for longest until the rest is within the budget, but none that
+    /// this frame drew.
     void ReleaseIdlePages();
+    std::size_t LoadedBytes() const;
 
 private:
     void ReadIndex();

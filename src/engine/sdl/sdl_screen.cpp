@@ -1,6 +1,9 @@
 #include "engine/sdl/sdl_screen.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/sdl/mesa_leaks.h"
 #include "engine/sdl/surface.h"
@@ -37,6 +40,15 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Once glibc has seen a large block freed it puts the next ones on the heap, where the pixels of released
+/// pages leave holes that stay resident.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 SdlScreen::Video::Video(const std::string& drivers) {
@@ -45,6 +57,7 @@ SdlScreen::Video::Video(const std::string& drivers) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     // Left to the first load, this would happen on several threads at once.
     IMG_Init(IMG_INIT_PNG);
+    ReturnLargeBlocksWhenFreed();
 }
 
 SdlScreen::Video::~Video() {
@@ -69,6 +82,17 @@ Bitmap SdlScreen::Decode(const std::string& file) const {
 
 std::unique_ptr<Texture> SdlScreen::CreateTexture(Vec2i size) {
     return std::make_unique<SdlTexture>(Device(), size, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC);
+}
+
+std::unique_ptr<Texture> SdlScreen::Halve(const Texture& texture) {
+    const SdlTexture& whole = Native(texture);
+    SDL_Texture* const target = SDL_GetRenderTarget(Device());
+    std::unique_ptr<Texture> half;
+    DrawInto(half, (whole.size + 1) / 2);
+    SDL_SetTextureBlendMode(whole.handle.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(Device(), whole.handle.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(Device(), target);
+    return half;
 }
 
 Vec2i SdlScreen::OutputSize() const {

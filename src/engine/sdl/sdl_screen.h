@@ -14,6 +14,7 @@ public:
     Bitmap Decode(const std::string& file) const override;
     GlyphImage Rasterize(const GlyphRequest& request) override { return fonts.Rasterize(request); }
     std::unique_ptr<Texture> CreateTexture(Vec2i size) override;
+    std::unique_ptr<Texture> Halve(const Texture& texture) override;
 
     const Texture& DrawToTexture() override;
     void Clear(Color color) override;

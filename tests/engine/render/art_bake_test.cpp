@@ -33,11 +33,11 @@ TEST(ArtBake, IndexesEachPathWithItsSizeBorderAndInk) {
         <g data-sprite="dot" data-atlas="apart" transform="translate(8 0)">
           <rect width="8" height="6" fill="none"/><rect x="1" y="2" width="2" height="1"/></g>)svg");
     EXPECT_EQ(index,
-              "page pages/apart-1.png 20 16\n"
-              "sprite dot 2 2 16 12 1 3 6 4 8 6 0 0 0 0 0 art/sheet.svg\n"
-              "page pages/common-1.png 20 20\n"
-              "sprite solid 2 2 16 16 0 0 16 16 8 8 1 2 3 4 1 art/sheet.svg\n"
-              "sprite twin 2 2 16 16 0 0 16 16 8 8 1 2 3 4 1 art/sheet.svg\n");
+              "page pages/apart-1.png 24 20\n"
+              "sprite dot 4 4 16 12 1 3 6 4 8 6 0 0 0 0 0 art/sheet.svg\n"
+              "page pages/common-1.png 24 24\n"
+              "sprite solid 4 4 16 16 0 0 16 16 8 8 1 2 3 4 1 art/sheet.svg\n"
+              "sprite twin 4 4 16 16 0 0 16 16 8 8 1 2 3 4 1 art/sheet.svg\n");
 }
 
 TEST(ArtBake, SaysWhatIsWrongWithASheet) {

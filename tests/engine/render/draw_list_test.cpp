@@ -115,7 +115,7 @@ TEST_F(Drawing, OnlyASolidCoverOfTheWholeScreenHidesWhatCameBefore) {
     list.Add(&sprite, {{-30, -70}, {333, 201}}, kWhite);
     EXPECT_TRUE(list.CoversScreen());
     ASSERT_EQ(list.Batches().size(), 1u);
-    EXPECT_TRUE(list.Batches().front().opaque);
+    EXPECT_TRUE(list.Batches().front().source.opaque);
 }
 
 TEST_F(Drawing, NineSlicesKeepTheirBordersUntilThereIsNoRoom) {

@@ -122,41 +122,41 @@ TEST_F(Painting, SpritesHaveTheirSizeWithNoScreenAndComeUprightFromAnyLoad) {
     EXPECT_LT(frame.At({50, 160}).r, 50);
 }
 
-TEST_F(Painting, APageThatIsNoLongerDrawnIsReleasedAndComesBack) {
-    struct Counting final : Screen {
-        struct Counted final : Texture {
-            void Write(Vec2i, const Bitmap&) override {}
-            std::shared_ptr<int> token;
-        };
-        std::unique_ptr<Texture> CreateTexture(Vec2i) override {
-            auto texture = std::make_unique<Counted>();
-            texture->token = token;
-            return texture;
-        }
-        Bitmap Decode(const std::string&) const override { return {}; }
-        GlyphImage Rasterize(const GlyphRequest&) override { return {}; }
-        bool WantsFrame() const override { return true; }
-        void DrawToDisplay() override {}
-        const Texture& DrawToTexture() override { throw std::logic_error("no post-effect"); }
-        void Clear(Color) override {}
-        void Draw(const Texture*, bool, std::span<const ScreenVertex>) override {}
-        void Flush() override {}
-        void Present() override {}
-        int DisplayWidth() const override { return 0; }
-        void SetTextInput(bool) override {}
+TEST_F(Painting, ASpriteThatIsDrawnSmallIsTheMeanOfItsPixels) {
+    // One white column in eight: the bare filter would see all of it or none.
+    camera.background = kBlack;
+    Sketch& stripes = Add([](DrawList& list) {
+        for (float x = -100; x < 100; x += 8) list.Add(nullptr, {{x, -100}, {x + 1, 100}}, kWhite);
+    });
+    const std::string file = game.SaveDir() + "/stripes.png";
+    game.SaveFrame(file);
+    stripes.SetEnabled(false);
 
-        long Textures() const { return token.use_count() - 1; }
-        std::shared_ptr<int> token = std::make_shared<int>();
-    } screen;
-    PerGame<Platform>().screen = &screen;
+    Page page{{200, 200}, file};
+    Sprite sprite{"stripes"};
+    sprite.page = &page;
+    sprite.uv = {{0, 0}, {1, 1}};
+    Add([&](DrawList& list) { list.Add(&sprite, {{0, 0}, {25, 25}}, kWhite); });
+    EXPECT_NEAR(game.CaptureFrame().At({104, 96}).r, 255 / 8, 2);
+}
 
-    auto& renderer = CreateObject("icon").Add<SpriteRenderer>("UI/app_icon");
-    for (const bool shown : {true, false, true}) {
-        renderer.SetEnabled(shown);
-        game.Run(40);
-        EXPECT_EQ(screen.Textures(), shown ? 1 : 0);
+TEST_F(Painting, PagesAreReleasedBeyondTheBudgetAndComeBack) {
+    SpriteLibrary& library = PerGame<SpriteLibrary>();
+    auto& renderer = CreateObject("picture").Add<SpriteRenderer>("UI/app_icon");
+    const Sprite* icon = renderer.sprite;
+    const Bitmap before = game.CaptureFrame();
+
+    for (const std::string& path : library.SpritePaths()) {
+        renderer.sprite = library.FindSprite(path);
+        if (renderer.sprite->page->Bytes() > 0 || renderer.sprite->page == icon->page) continue;
+        game.Step();
+        game.CaptureFrame();
+        EXPECT_LE(library.LoadedBytes(), SpriteLibrary::kPageBudget);
     }
-    PerGame<Platform>().screen = nullptr;
+    EXPECT_EQ(icon->page->Bytes(), 0u);
+
+    renderer.sprite = icon;
+    EXPECT_TRUE(game.CaptureFrame().pixels == before.pixels);
 }
 
 TEST_F(Painting, TextIsCentredAndOutlinedEvenlyAtAnyDensity) {

@@ -66,6 +66,7 @@ struct Device final : Screen {
 
     int DisplayWidth() const override { return width; }
     void Flush() override { clock.Advance(batchSeconds); }
+    std::unique_ptr<Texture> Halve(const Texture&) override { return nullptr; }
     bool WantsFrame() const override { return false; }
 
     Bitmap Decode(const std::string&) const override { return {}; }

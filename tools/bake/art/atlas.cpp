@@ -18,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLargestPage = 2048;
-constexpr int kMargin = 2;
+/// The engine draws small pictures from a page that is halved twice. They must not bleed into each other
+/// there, and the page's sides must divide evenly.
+constexpr int kMargin = 4, kSideStep = 4;
 /// What shelves waste, as a factor on the sprites' area.
 constexpr double kSlack = 1.15;
 
@@ -32,6 +34,10 @@ struct Picture {
     int OuterWidth() const { return bitmap.Width() + 2 * kMargin; }
     int OuterHeight() const { return bitmap.Height() + 2 * kMargin; }
 };
+
+int RoundUpSide(int side) {
+    return (side + kSideStep - 1) / kSideStep * kSideStep;
+}
 
 /// A page that is filled row by row with pictures that come tallest first.
 class ShelfPage {
@@ -56,8 +62,8 @@ public:
     }
 
     void Write(const fs::path& assetDir, const fs::path& file, fmt::ostream& index) const {
-        Bitmap page(width, height);
-        index.print("page {} {} {}\n", file.generic_string(), width, height);
+        Bitmap page(RoundUpSide(width), RoundUpSide(height));
+        index.print("page {} {} {}\n", file.generic_string(), page.Width(), page.Height());
         for (const Picture* picture : pictures) {
             page.Paste(picture->bitmap, picture->x, picture->y, kMargin);
             Describe(*picture, index);
