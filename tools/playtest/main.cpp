@@ -4,7 +4,9 @@
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
+#include "playtest/runs/journey/journey_run.h"
 #include "playtest/runs/levels.h"
+#include "playtest/runs/monkey/monkey_run.h"
 #include "shell/player/game_data_manager.h"
 
 namespace Korvane::Vardelle::Playtest {
@@ -39,15 +41,37 @@ int Main(int argc, char** argv) {
     app.add_option("--player", player, "Who plays")
         ->check(CLI::IsMember({"greedy", "random"}))
         ->capture_default_str();
-    app.add_option("--shots", run.shotsDir, "Save a picture of each play's start and end here")
+    app.add_option("--shots", run.shotsDir,
+                   "Save a picture of each play's start and end, or of a mishap, here")
         ->type_name("DIR");
     app.add_option("--threads", run.threads, "How many play at once; by default one on each core");
+
+    std::int64_t monkeyFrames = 0;
+    int journeyLevels = 0;
+    std::uint64_t firstSeed = 1;
+    CLI::Option* monkey =
+        app.add_option("--monkey", monkeyFrames,
+                       "Do anything at random on every screen, for that many frames with each seed")
+            ->type_name("FRAMES")
+            ->check(CLI::PositiveNumber);
+    CLI::Option* journey = app.add_option("--journey", journeyLevels,
+                                          "Take a new player through the real screens until level N is won")
+                               ->type_name("N")
+                               ->check(CLI::Range(1, GameDataManager::totalLevelNum));
+    app.add_option("--seed", firstSeed, "The journey's seed, or the first of the monkey's")
+        ->check(CLI::PositiveNumber);
+    for (CLI::Option* mode : {monkey, journey})
+        mode->excludes("--levels", "--file", "--random-boards", "--until-won", "--player");
+    journey->excludes("--monkey", "--seeds");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kBadUsage;
     }
+
+    if (*monkey) return RunMonkeys({monkeyFrames, firstSeed, run.seeds, run.shotsDir, run.threads});
+    if (*journey) return RunJourney({journeyLevels, firstSeed, run.shotsDir});
 
     run.player = player == "random" ? PlayerKind::Random : PlayerKind::Greedy;
     if (app.count("--levels") + app.count("--file") + app.count("--random-boards") == 0) {

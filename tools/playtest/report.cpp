@@ -14,15 +14,19 @@ constexpr std::array kOutcomeNames{"won", "lost", "stuck", "fault", "rejected"};
 
 }  // namespace
 
+std::string_view NameOf(Outcome outcome) {
+    return kOutcomeNames.at(static_cast<std::size_t>(outcome));
+}
+
 std::string Describe(const PlayRequest& request, const PlayResult& result) {
     return fmt::format("level={} seed={} result={} moves={} score={} stars={} frames={}", request.name,
-                       request.seed, kOutcomeNames.at(static_cast<std::size_t>(result.outcome)), result.moves,
-                       result.score, result.stars, result.frames);
+                       request.seed, NameOf(result.outcome), result.moves, result.score, result.stars,
+                       result.frames);
 }
 
 void Totals::Add(const PlayResult& result) {
-    ++counts.at(static_cast<std::size_t>(result.outcome));
-    frames += result.frames;
+    Add(result.outcome);
+    AddFrames(result.frames);
 }
 
 std::string Totals::Describe() const {

@@ -9,6 +9,9 @@
 
 namespace Korvane::Vardelle::Playtest {
 
+/// "won", "stuck", ...
+std::string_view NameOf(Outcome outcome);
+
 /// "level=12 seed=1 result=won moves=18 score=21400 stars=3 frames=3120"
 std::string Describe(const PlayRequest& request, const PlayResult& result);
 
@@ -16,6 +19,9 @@ std::string Describe(const PlayRequest& request, const PlayResult& result);
 class Totals {
 public:
     void Add(const PlayResult& result);
+    /// For a run whose frames are not all spent inside its plays.
+    void Add(Outcome outcome, int plays = 1) { counts.at(static_cast<std::size_t>(outcome)) += plays; }
+    void AddFrames(std::int64_t more) { frames += more; }
 
     /// "plays=1 won=1 lost=0 stuck=0 fault=0 rejected=0 speed=140". The speed is game time over the
     /// processor time since this was made.

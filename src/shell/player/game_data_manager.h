@@ -39,6 +39,9 @@ public:
     /// The folder of the save file, and the file in it.
     static std::string SaveFilePath();
     static std::string SaveFile();
+    /// The whole record, to be read.
+    const GameData& Record() const { return gameData; }
+
     /// A failed write is a fault; the record keeps its values and the next save tries again.
     void SaveData();
     /// Broadcasts "UI_Refresh". A listener that fails is a fault, and does not cut short a grant under way.

@@ -15,6 +15,8 @@
 namespace Korvane::Vardelle {
 namespace {
 
+using namespace std::chrono_literals;
+
 // In seconds. The way home may have to sit out a long cascade and the whole of bonus time.
 constexpr double kLongestWait = 30;
 constexpr double kLongestTravel = 180;
@@ -109,7 +111,9 @@ void Navigator::EnterOfferedLevel() {
         throw DeadEnd{"no level is offered"};
     Press(PlayButton());
     if (FindObject("PanelBuyLife")) {
-        game.LeaveFor(std::chrono::seconds{GameDataManager::LifeRecoveryTime + 1});
+        const LocalTime due =
+            game.Player().LastLifeDownTime() + std::chrono::seconds{GameDataManager::LifeRecoveryTime};
+        game.LeaveFor(std::max(due - LocalNow(), 0s) + 1s);
         Press("PanelBuyLife/Content/ButtonClose");
         game.Run(kPageTurn);
         Press(PlayButton());
