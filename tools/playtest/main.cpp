@@ -7,6 +7,7 @@
 #include "playtest/runs/journey/journey_run.h"
 #include "playtest/runs/levels.h"
 #include "playtest/runs/monkey/monkey_run.h"
+#include "playtest/runs/tour.h"
 #include "shell/player/game_data_manager.h"
 
 namespace Korvane::Vardelle::Playtest {
@@ -24,6 +25,20 @@ void AddRangeOption(CLI::App& app, const std::string& name, NumberRange& range, 
         range = {*first, *last};
     };
     app.add_option_function<std::string>(name, parse, help)->type_name("A-B");
+}
+
+void AddTourOptions(CLI::App& app, TourRun& tour) {
+    CLI::Option* dir = app.add_option("--tour", tour.dir, "Save a picture of every screen, piece and combo here");
+    dir->type_name("DIR")->excludes("--levels", "--file", "--random-boards", "--monkey", "--journey");
+    const auto parseSize = [&tour](const std::string& text) {
+        const std::size_t cross = text.find('x');
+        const auto width = ParseInt(text.substr(0, cross));
+        const auto height = cross == std::string::npos ? std::nullopt : ParseInt(text.substr(cross + 1));
+        if (!width || !height || *width < 1 || *height < 1) throw CLI::ValidationError("--size", "expected WxH");
+        tour.size = {*width, *height};
+    };
+    app.add_option_function<std::string>("--size", parseSize, "The screen of the tour; by default 480x800")->type_name("WxH")->needs(dir);
+    app.add_option("--stops", tour.prefix, "Only the stops of the tour whose names begin so")->needs(dir);
 }
 
 int Main(int argc, char** argv) {
@@ -64,6 +79,9 @@ int Main(int argc, char** argv) {
         mode->excludes("--levels", "--file", "--random-boards", "--until-won", "--player");
     journey->excludes("--monkey", "--seeds");
 
+    TourRun tour;
+    AddTourOptions(app, tour);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -72,6 +90,7 @@ int Main(int argc, char** argv) {
 
     if (*monkey) return RunMonkeys({monkeyFrames, firstSeed, run.seeds, run.shotsDir, run.threads});
     if (*journey) return RunJourney({journeyLevels, firstSeed, run.shotsDir});
+    if (app.count("--tour") > 0) return RunTour(tour);
 
     run.player = player == "random" ? PlayerKind::Random : PlayerKind::Greedy;
     if (app.count("--levels") + app.count("--file") + app.count("--random-boards") == 0) {
