@@ -1,8 +1,12 @@
+#include "engine/assets/assets.h"
 #include "engine/assets/catalog.h"
+#include "engine/core/text.h"
 #include "engine/particles/particle_system.h"
 #include "fx/effects/particle_manager.h"
 #include "pieces/item.h"
 #include "shell/config/paths/effect_paths.h"
+#include "shell/startup/preload.h"
+#include "shell/util/util.h"
 #include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
@@ -18,6 +22,17 @@ TEST(Templates, EveryOneStandsAndRunsWithNoFault) {
         if (instance) DestroyImmediate(instance);
         game.Step();
         EXPECT_THAT(game.TakeFaults(), testing::IsEmpty()) << path;
+    }
+}
+
+TEST(ResFileList, EveryEntryLoads) {
+    TestGame game;
+    const std::vector<std::string_view> lines = Split(Load<TextAsset>(kResFileList)->text, "\n");
+    EXPECT_GT(lines.size(), CurrentCatalog().TemplatePaths().size());
+    for (const std::string_view line : lines) {
+        if (line.empty()) continue;
+        const std::size_t dot = line.rfind('.');
+        EXPECT_TRUE(Load(line.substr(0, dot), Util::GetAssetType(line.substr(dot)))) << line;
     }
 }
 

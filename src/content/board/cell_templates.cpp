@@ -23,18 +23,20 @@ constexpr int kCoveringOrder = SortingOrders::S_Lock + 1;
 constexpr int kFlightOrder = 30;
 
 /// A template that is one sprite and whatever `finish` adds.
-void AddSprite(Catalog& catalog, std::string_view path, const std::string& picture, int order,
+Template& AddSprite(Catalog& catalog, std::string_view path, const std::string& picture, int order,
                const Builder& finish = {}) {
     const auto build = [=](SceneObject& root) {
         root.Add<SpriteRenderer>(picture, order);
         if (finish) finish(root);
     };
-    catalog.AddTemplate(path, build).spritePath = picture;
+    Template& added = catalog.AddTemplate(path, build);
+    added.spritePath = picture;
+    return added;
 }
 
 template <class Layer, class Type>
-void AddLayer(Catalog& catalog, std::string_view path, std::string_view picture, Type type, int order) {
-    AddSprite(catalog, path, fmt::format("{}{}{}", Configure::SpritePath, picture, static_cast<int>(type)),
+Template& AddLayer(Catalog& catalog, std::string_view path, std::string_view picture, Type type, int order) {
+    return AddSprite(catalog, path, fmt::format("{}{}{}", Configure::SpritePath, picture, static_cast<int>(type)),
               order, [type](SceneObject& root) { root.Add<Layer>().type = type; });
 }
 
@@ -97,9 +99,10 @@ void AddCellTemplates(Catalog& catalog) {
     AddFloor(catalog);
     catalog.AddTemplate(Configure::map_exit, ExitArrow);
 
-    AddLayer<Jelly>(catalog, Configure::Jelly1, "jelly", JellyType::Jelly1, Configure::orderJelly);
+    // A template's sprite is its icon among the targets.
+    AddLayer<Jelly>(catalog, Configure::Jelly1, "jelly", JellyType::Jelly1, Configure::orderJelly).spritePath = "Textures/symbol/target_jelly";
     AddLayer<Jelly>(catalog, Configure::Jelly2, "jelly", JellyType::Jelly2, Configure::orderJelly);
-    AddLayer<Oil>(catalog, Configure::Oil1, "oil", OilType::Oil1, SortingOrders::S_Oil);
+    AddLayer<Oil>(catalog, Configure::Oil1, "oil", OilType::Oil1, SortingOrders::S_Oil).spritePath = "Textures/symbol/target_oil";
     AddLayer<Oil>(catalog, Configure::Oil2, "oil", OilType::Oil2, SortingOrders::S_Oil);
     AddLayer<Lock>(catalog, Configure::Lock1, "lock", LockType::Lock1, SortingOrders::S_Lock);
     AddLayer<Lock>(catalog, Configure::Lock2, "lock", LockType::Lock2, SortingOrders::S_Lock);

@@ -16,7 +16,8 @@ namespace {
 Effect Lighter(Effect effect) {
     std::erase_if(effect, [](const Emitter& emitter) { return emitter.additive; });
     for (Emitter& emitter : effect) {
-        emitter.burst = (emitter.burst + 1) / 2;
+        // One of a pair that flies both ways would take the direction between them.
+        if (emitter.burst > 2) emitter.burst = (emitter.burst + 1) / 2;
         emitter.rate /= 2;
     }
     return effect;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/particles/emitter.h"
+#include "fx/effects/piece_light.h"
 #include "shell/prelude.h"
 
 /// The vocabulary that effects are written in. Lengths are world units, and a `reach` is how far from the
@@ -21,10 +22,6 @@ inline constexpr Color kCream = Color::Hex(0xfff6c8);
 inline constexpr Color kGold = Color::Hex(0xffd23a);
 inline constexpr Color kFlame = Color::Hex(0xff8a2a);
 inline constexpr Color kPink = Color::Hex(0xff9be0);
-
-/// The light of each colour of piece, in their order.
-inline constexpr Color kPieceLights[] = {Color::Hex(0xff4560), Color::Hex(0x5ee23c), Color::Hex(0x3db8ff),
-                                         Color::Hex(0xffc61a), Color::Hex(0xc560ff), Color::Hex(0xe6e0ff)};
 
 /// The colours of the rainbow.
 Colors Spectrum();

@@ -61,6 +61,8 @@ void AddLayers(Catalog& catalog) {
             catalog, Numbered(FX_Explosion_LockPrefix, chains),
             {Pop(1), Sparks(7, 1.2f, {kGold, kWhite}), Debris("link", chains == 1 ? 7 : 5, 0.48f, {kSteel})});
     }
+    AddHeavyEffect(catalog, FX_Explosion_JellyPrefix_1, {Debris("shard", 7, 0.55f, {kAqua, kFoam})});
+    AddHeavyEffect(catalog, FX_Explosion_JellyPrefix_2, {Debris("shard", 4, 0.45f, {kWhite, kFoam})});
     AddEffect(catalog, FX_Explosion_OilePrefix,
               {Puffs(6, 0.8f, {kInk}), Splash("drop", 9, 0.44f, {kInkSheen})});
     AddEffect(catalog, FX_Explosion_MoveOilPrefix,

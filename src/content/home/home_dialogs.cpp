@@ -37,7 +37,7 @@ void BuildRenaming(SceneObject& root) {
 /// An overlay with ribbons falling through it, rays at `raysY`, and a heading.
 SceneObject& AddCelebration(SceneObject& root, std::string_view heading, float raysY) {
     SceneObject& content = AddOverlay(root, {kLayoutWidth, kLayoutHeight}, Color::Hex(0x04123c, 0.88f));
-    AddRays(content, "Rays", At(0, raysY, 640));
+    AddRays(content, "Rays", At(0, raysY, 640), Palette::kSeaLight);
     SceneObject& ribbons = AddGroup(root, "Ribbons", At(Anchor::kTop, 0, 20, 0));
     ribbons.SetSiblingIndex(content.SiblingIndex());
     AddRibbonRain(ribbons, 1.2f * kLayoutWidth, 16);

@@ -37,7 +37,7 @@ void AddFrame(SceneObject& content) {
 
 void AddTitle(SceneObject& content, std::string_view title, float width) {
     AddPlate(content, "TitleBand", At(Anchor::kTop, 0, -12, width, 72), "UI/title_band");
-    AddLabel(content, "TextTitle", At(Anchor::kTop, 0, -7, width - 64, 52), title, OnHue(34, Hue::Coral));
+    AddLabel(content, "TextTitle", At(Anchor::kTop, 0, -7, width - 78, 52), title, OnHue(34, Hue::Coral));
 }
 
 }  // namespace

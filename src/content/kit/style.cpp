@@ -18,13 +18,12 @@ struct HueLook {
 };
 
 const HueLook& LookOf(Hue hue) {
-    static constexpr std::array<HueLook, 6> kLooks{{
+    static constexpr std::array<HueLook, 5> kLooks{{
         {"green", Color::Hex(0x17672a)},
         {"coral", Palette::kWine},
         {"blue", Color::Hex(0x0f3a8a)},
         {"gold", Color::Hex(0x96500a)},
         {"grey", Color::Hex(0x525c72)},
-        {"sand", Palette::kBrown},
     }};
     return kLooks.at(static_cast<std::size_t>(hue));
 }
@@ -66,7 +65,7 @@ Lettering Outlined(float size, Color outline, Color color) {
 }
 
 Lettering OnHue(float size, Hue hue) {
-    return hue == Hue::Sand ? Ink(size) : Outlined(size, LookOf(hue).outline);
+    return Outlined(size, LookOf(hue).outline);
 }
 
 }  // namespace Korvane::Vardelle::Kit

@@ -15,6 +15,8 @@ inline constexpr Color kSoftBrown = Color::Hex(0xa8733a);
 // Letters on water.
 inline constexpr Color kFoam = Color::Hex(0xc9f3ff);
 inline constexpr Color kGold = Color::Hex(0xffdf4a);
+/// Rays over deep water, where thin gold would turn olive.
+inline constexpr Color kSeaLight = Color::Hex(0x3fb8ff);
 // Outlines.
 inline constexpr Color kNavy = Color::Hex(0x0f2a6e);
 inline constexpr Color kWine = Color::Hex(0x8f2140);
@@ -23,7 +25,7 @@ inline constexpr Color kBackdrop = kBlack.WithAlpha(0.75f);
 }  // namespace Palette
 
 /// The colours that buttons come in. Green is for a panel's main action, and gold for rewards.
-enum class Hue { Green, Coral, Blue, Gold, Grey, Sand };
+enum class Hue { Green, Coral, Blue, Gold, Grey };
 
 /// The path of a sprite that comes in hues: "UI/button_" and green give "UI/button_green".
 std::string InHue(std::string_view pathStart, Hue hue);

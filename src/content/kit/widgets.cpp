@@ -74,13 +74,6 @@ InputField& AddInputField(Host parent, std::string name, const Box& box, std::st
     return field;
 }
 
-Image& AddSpeech(Host parent, std::string name, const Box& box, std::string_view text, float tailX) {
-    Image& bubble = AddPlate(parent, std::move(name), box, "UI/speech");
-    AddPlate(bubble, "Tail", At(Anchor::kBottom, tailX, -1, 32, 20), "UI/speech_tail");
-    AddLabel(bubble, "Text", Fill({18, 10, 18, 14}), text, Ink(22, Palette::kNavy).Wrapped());
-    return bubble;
-}
-
 Image& AddRibbon(Host parent, std::string name, const Box& box, std::string_view text) {
     Image& ribbon = AddPlate(parent, std::move(name), box, "UI/ribbon");
     AddLabel(ribbon, "Text", Fill({40, 6, 40, 22}), text, OnHue(30, Hue::Coral));

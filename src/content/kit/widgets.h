@@ -31,9 +31,6 @@ Toggle& AddToggle(Host parent, std::string name, const Box& box, std::string_vie
 InputField& AddInputField(Host parent, std::string name, const Box& box, std::string_view hint,
                           int characterLimit);
 
-/// A speech bubble with wrapped "Text", whose tail points down at `tailX` from its middle.
-Image& AddSpeech(Host parent, std::string name, const Box& box, std::string_view text, float tailX = 0);
-
 /// A page's heading, "Text", on a ribbon 72 high.
 Image& AddRibbon(Host parent, std::string name, const Box& box, std::string_view text);
 

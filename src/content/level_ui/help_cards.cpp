@@ -38,7 +38,7 @@ constexpr auto kHelpCards = std::to_array<HelpCard>({
      "jelly2 > jelly1"},
     {"charge", "Free rainbows", "Each special you make fills the ring below. A full one is a rainbow!",
      "row0 + bomb1 > same"},
-    {"color_booster", "Colour sweep", "Tap it, then a piece, to clear all of that colour at once.",
+    {"color_booster", "Colour sweep", "Tap it, then any piece, to clear all of one random colour.",
      "UI/icon_same > f2 f2 f2"},
     {"crab", "Bring it home", "Clear the way under the crab until it reaches an arrow.",
      "f12 > Textures/map/map_exit"},

@@ -24,9 +24,9 @@ struct Pitch {
 
 constexpr std::array<std::pair<BoosterType, Pitch>, 3> kBoosters{{
     {BoosterType::SingleDestroy, {"Hammer", "UI/icon_hammer", "Smash any one piece without using a move."}},
-    {BoosterType::BombDestroy, {"Bomb", "UI/icon_bomb", "Set off a blast anywhere without using a move."}},
+    {BoosterType::BombDestroy, {"Depth charge", "UI/icon_bomb", "Set off a blast anywhere without using a move."}},
     {BoosterType::SameDestroy,
-     {"Colour clear", "UI/icon_same", "Clear every piece of one colour without using a move."}},
+     {"Colour sweep", "UI/icon_same", "Clear all of one random colour without using a move."}},
 }};
 
 constexpr std::array<Pitch, 3> kBeforeItems{{
@@ -58,7 +58,7 @@ SceneObject& AddShop(SceneObject& root, std::string plusButtonName) {
     AddShowcase(content, 108);
     AddPriceButton(content, "ButtonBuy", At(0, -100, 280, 74), "Buy", 0);
     AddTextButton(content, "ButtonFree", At(0, -176, 230, 56),
-                  "+" + std::to_string(CoinAward::WatchVideo) + " coins", Hue::Blue, "UI/glyph_video");
+                  "+" + std::to_string(CoinAward::WatchVideo) + " coins", Hue::Blue, "UI/video");
     return content;
 }
 

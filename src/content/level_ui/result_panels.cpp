@@ -22,7 +22,7 @@ SceneObject& AddEmptyStars(SceneObject& content, float y, float size) {
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
         const float aside = std::abs(side);
         const Box place = At(side * 0.96f * size, -0.16f * aside * size, (1 - 0.18f * aside) * size);
-        AddIcon(row, "Star", place, "UI/star_empty").Object().SetLocalRotation(RotationZ(-14 * side));
+        AddIcon(row, "Star", place, "UI/star_socket").Object().SetLocalRotation(RotationZ(-14 * side));
     }
     return row;
 }
@@ -56,7 +56,7 @@ UIWin::StarSlot AddStar(SceneObject& empty) {
 
 SkeletonData WinGift() {
     constexpr float kBurst = 0.3f, kEnd = 0.7f;
-    constexpr Vec2 kLidAside{-0.82f, -0.42f};
+    constexpr Vec2 kLidAside{-0.84f, -0.3f};
     constexpr float kLidTilt = 58;
     const Clip opens{{{.target = "box",
                        .scaleX = Smooth({{0, 1}, {kBurst, 1.2f}, {0.45f, 0.92f}, {kEnd, 1}}),
@@ -64,12 +64,15 @@ SkeletonData WinGift() {
                       {.target = "lid",
                        .x = {{kBurst, 0}, {kEnd, kLidAside.x}},
                        .y = Smooth({{kBurst, 0}, {0.5f, 0.4f}, {kEnd, kLidAside.y}}),
-                       .angle = {{kBurst, 0}, {kEnd, kLidTilt}}}}};
+                       .angle = {{kBurst, 0}, {kEnd, kLidTilt}}},
+ {.target = "coins", .scale = {{kBurst, 0}, {kEnd, 1, Ease::OutBack}}, .alpha = {{kBurst, 0}, {0.4f, 1}}}}};
     const Clip standsOpen{
         {{.target = "box", .scaleY = Smooth({{0, 1}, {0.8f, 1.04f}, {1.6f, 1}})},
-         {.target = "lid", .x = {{0, kLidAside.x}}, .y = {{0, kLidAside.y}}, .angle = {{0, kLidTilt}}}}};
+         {.target = "coins", .alpha = {{0, 1}}},
+{.target = "lid", .x = {{0, kLidAside.x}}, .y = {{0, kLidAside.y}}, .angle = {{0, kLidTilt}}}}};
     return {.bones =
-                {{.name = "box", .sprite = FigurePart("gift_box"), .at = {0, -0.48f}, .spriteAt = {0, 0.32f}},
+                {{.name = "coins", .sprite = "UI/coins_3", .at = {0, 0.24f}, .scale = Vec2{0.7f}, .color = kWhite.WithAlpha(0)},
+{.name = "box", .sprite = FigurePart("gift_box"), .at = {0, -0.48f}, .spriteAt = {0, 0.32f}},
                  {.name = "lid", .parent = "box", .sprite = FigurePart("gift_lid"), .at = {0, 0.74f}}},
             .animations = {{"open", opens}, {"open_idle", standsOpen}}};
 }
@@ -147,7 +150,7 @@ void AddWinPanel(SceneObject& canvas, Board& board) {
     win.board = board;
     board.winUI = win;
 
-    AddPrize(content, win, -58);
+    AddPrize(content, win, -50);
     AddScoreLine(content, 62);
     const SceneObject& row = AddEmptyStars(content, 168, 120);
     for (int index = 0; index < row.ChildCount(); ++index) win.stars[index] = AddStar(*row.Child(index));

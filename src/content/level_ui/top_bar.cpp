@@ -13,9 +13,10 @@ constexpr float kPlateHeight = 104;
 /// The middle of the three plates, from the top of the screen.
 constexpr float kPlateY = -62;
 
-Box SidePlate(float side) {
-    return At(Anchor::kTop, side * 188, kPlateY, 96, kPlateHeight);
-}
+/// From the middle of the screen to the countdown, and to the score with the pause button under it.
+constexpr float kSideX = 188;
+constexpr float kSideWidth = 96;
+constexpr float kScoreHeight = 64;
 
 Box MiddlePlate() {
     return At(Anchor::kTop, 0, kPlateY, 274, kPlateHeight);
@@ -34,16 +35,24 @@ Clip Completed() {
 
 /// Returns the number.
 Text& AddCountdown(SceneObject& bar, const std::string& name) {
-    Image& plate = AddPlate(bar, name, SidePlate(-1), "UI/hud_coral");
+    Image& plate = AddPlate(bar, name, At(Anchor::kTop, -kSideX, kPlateY, kSideWidth, kPlateHeight), "UI/hud_coral");
     AddLabel(plate, "Label", At(0, 28, 80, 26), name, OnHue(20, Hue::Coral));
     return AddLabel(plate, "Text", At(0, -10, 80, 60), "", OnHue(50, Hue::Coral));
 }
 
 void AddScore(SceneObject& bar, UITop& top) {
-    Image& plate = AddPlate(bar, "Score", SidePlate(1), "UI/hud_blue");
+    const float y = kPlateY + (kPlateHeight - kScoreHeight) / 2;
+    Image& plate = AddPlate(bar, "Score", At(Anchor::kTop, kSideX, y, kSideWidth, kScoreHeight), "UI/hud_blue");
+    plate.borderScale = 0.7f;
     top.textLevel =
-        AddLevelNumber(plate, "TextLevel", Anchor::kCenter, 27, Outlined(17, Palette::kNavy, Palette::kFoam));
-    AddLabel(plate, "TextScore", At(0, -7, 80, 40), "0", Outlined(30));
+        AddLevelNumber(plate, "TextLevel", Anchor::kCenter, 15, Outlined(15, Palette::kNavy, Palette::kFoam));
+    AddLabel(plate, "TextScore", At(0, -7, 78, 34), "0", Outlined(26));
+}
+
+void AddPauseButton(SceneObject& bar) {
+    constexpr float kHeight = kPlateHeight - kScoreHeight + 2;
+    const Box box = At(Anchor::kTop, kSideX, kPlateY - (kPlateHeight - kHeight) / 2, kSideWidth - 2, kHeight);
+    AddSquareButton(bar, "ButtonPause", box, "UI/glyph_pause", Hue::Green);
 }
 
 /// It takes the place of the targets in bonus time.
@@ -87,7 +96,7 @@ void AddTopBar(SceneObject& canvas, Board& board) {
     AddTargets(bar, board);
     AddCoinCounter(bar, top);
     AddScore(bar, top);
-    AddRoundButton(bar, "ButtonPause", At(Anchor::kTop, 188, -122, 44), "UI/glyph_pause", Hue::Green);
+    AddPauseButton(bar);
 }
 
 }  // namespace Korvane::Vardelle

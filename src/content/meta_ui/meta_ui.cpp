@@ -51,10 +51,10 @@ std::vector<const Sprite*> Avatars() {
     return heads;
 }
 
-SceneObject& AddHalo(Host parent, std::string name, const Box& box) {
+SceneObject& AddHalo(Host parent, std::string name, const Box& box, Color color) {
     SceneObject& halo = AddGroup(parent, std::move(name), box);
-    AddIcon(halo, "Glow", Fill(), "UI/glow").color = Palette::kGold.WithAlpha(0.7f);
-    AddRays(halo, "Rays", Fill(), Palette::kGold.WithAlpha(0.6f));
+    AddIcon(halo, "Glow", Fill(), "UI/glow").color = color.WithAlpha(0.7f);
+    AddRays(halo, "Rays", Fill(), color.WithAlpha(0.6f));
     return halo;
 }
 

@@ -45,7 +45,7 @@ void BuildRankRow(SceneObject& root) {
 
 void AddConnectArea(Host content) {
     SceneObject& area = AddGroup(content, "GoogleConnect", At(0, 0, 400, 440));
-    AddHalo(area, "Halo", At(0, 100, 280));
+    AddHalo(area, "Halo", At(0, 100, 280), Palette::kSeaLight);
     AddIcon(area, "Trophy", At(0, 100, 180), "UI/trophy");
     AddLabel(area, "Text", At(0, -40, 340, 64), "See how far the other divers have come",
              Ink(25, Palette::kFoam).Wrapped());

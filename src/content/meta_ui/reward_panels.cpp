@@ -16,7 +16,7 @@ namespace {
 using namespace Kit;
 
 /// The popup has no frame, so little must show through behind it.
-constexpr Color kDeepWater = Color::Hex(0x061a45, 0.92f);
+constexpr Color kDeepWater = Color::Hex(0x061a45, 0.96f);
 constexpr Color kBubbleWater = Color::Hex(0x1f7fd6, 0.85f);
 
 constexpr Vec2 kDayCard{116, 132};
@@ -34,7 +34,7 @@ void BuildRewardLine(SceneObject& root) {
 void BuildRewardPopup(SceneObject& root) {
     SceneObject& content = AddOverlay(root, {kLayoutWidth, kLayoutHeight}, kDeepWater);
     MakeCanvas(root, SortingOrders::UI_VideoReward);
-    AddHalo(root, "Halo", At(0, -50, 620)).SetSiblingIndex(0);
+    AddHalo(root, "Halo", At(0, -50, 620), Palette::kSeaLight).SetSiblingIndex(0);
     AddSparkles(root, "Sparkles", At(0, 0, 440, 560), 12);
 
     // The column keeps the heading and the button close to however many lines there are.

@@ -22,10 +22,8 @@ namespace {
 constexpr float kEffectSeconds = 3;
 constexpr float kPieceRecovery = 0.25f;
 
-/// Gives a layer the picture of another layer's template.
-void ShowAs(const Component& layer, std::string_view templatePath) {
-    const Template* source = Load<Template>(templatePath);
-    if (source) layer.Object().Get<SpriteRenderer>()->sprite = Load<Sprite>(source->spritePath);
+void ShowAs(const Component& layer, std::string_view picture) {
+    layer.Object().Get<SpriteRenderer>()->sprite = Load<Sprite>(fmt::format("{}{}", Configure::SpritePath, picture));
 }
 
 bool LetsBlowsThroughToJelly(const Item& item) {
@@ -46,9 +44,11 @@ void Node::JellyExplode() {
 
 void Node::HitJelly() {
     if (!jelly) return;
-    if (jelly->type == JellyType::Jelly2) {
+    const bool thick = jelly->type == JellyType::Jelly2;
+    ParticleManager::Instance().SpawnParticle(thick ? Configure::FX_Explosion_JellyPrefix_2 : Configure::FX_Explosion_JellyPrefix_1, Object().Position());
+    if (thick) {
         jelly->type = JellyType::Jelly1;
-        return ShowAs(*jelly, Configure::Jelly1);
+        return ShowAs(*jelly, "jelly1");
     }
     Destroy(jelly->Object());
     board->CollectJelly(*std::exchange(jelly, nullptr));
@@ -59,7 +59,7 @@ void Node::LockExplode() {
                 fmt::format("{}{}", Configure::FX_Explosion_LockPrefix, static_cast<int>(lockScript->type)));
     if (lockScript->type == LockType::Lock2) {
         lockScript->type = LockType::Lock1;
-        return ShowAs(*lockScript, Configure::Lock1);
+        return ShowAs(*lockScript, "lock1");
     }
     Destroy(lockScript->Object());
     board->CollectLock(*std::exchange(lockScript, nullptr));
@@ -71,7 +71,7 @@ void Node::OilExplode() {
                 Configure::FX_Explosion_OilePrefix);
     if (thick) {
         oil->type = OilType::Oil1;
-        return ShowAs(*oil, Configure::Oil1);
+        return ShowAs(*oil, "oil1");
     }
     Destroy(oil->Object());
     board->CollectOil(*std::exchange(oil, nullptr));

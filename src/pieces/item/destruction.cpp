@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
+#include "fx/effects/piece_light.h"
 #include "level/cells/node.h"
 #include "level/model/item_data.h"
 #include "pieces/blocks/symbol_base.h"
@@ -52,7 +53,7 @@ void Item::Destroy(bool forced, bool destroyNeighbour) {
 
     if (IsCookie()) {
         const auto burst = destroyBySpecialItem ? Configure::effect_daoju_xiaochu : Configure::effect_xiaochu;
-        ParticleManager::Instance().SpawnParticle(burst, Object().Position());
+        TintLikePiece(ParticleManager::Instance().SpawnParticle(burst, Object().Position()), color);
         if (!collected && board.CanBeCollect(*this)) Object().SetLocalScale(kCollectedScale);
     }
     TweenScale(Object(), 0, IsCookie() ? kCookieShrinkSeconds : kShrinkSeconds)

@@ -17,7 +17,7 @@
 #include "ui_level/bars/ui_popup_target.h"
 #include "ui_level/bars/ui_target.h"
 #include "ui_level/tutorial/ui_newbie_help.h"
-#include "ui_meta/chapters/small_level_page.h"
+#include "ui_meta/chapters/big_level.h"
 #include "ui_meta/tasks/item_destroy_data.h"
 
 namespace Korvane::Vardelle {
@@ -31,7 +31,8 @@ constexpr int kPreLevelRainbow = 2;
 
 void ShowBackground(const Board& board) {
     const int last = static_cast<int>(board.texturesBG.size()) - 1;
-    board.rawImgBG->sprite = board.texturesBG.at(std::clamp(SmallLevelPage::BigLevelIndex(), 0, last));
+    const int chapter = (board.Level().level - 1) / BigLevel::LevelCountsInBig;
+    board.rawImgBG->sprite = board.texturesBG.at(std::clamp(chapter, 0, last));
 }
 
 void GenerateBoard(Board& board) {

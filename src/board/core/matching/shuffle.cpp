@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
+#include "fx/effects/piece_light.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
@@ -90,7 +91,8 @@ Routine Board::NoMatchesRegenerate() {
 
     for (const auto& [node, item] : listNodeChange) {
         if (!item || !item->IsCookie()) continue;
-        ParticleManager::Instance().SpawnParticle(Configure::effect_xiaochu, item->Object().Position());
+        const Ref<SceneObject> flash = ParticleManager::Instance().SpawnParticle(Configure::effect_xiaochu, item->Object().Position(), nullptr, ParticleManager::kKeep);
+ TintLikePiece(flash, item->color);
     }
     co_await WaitSeconds{kFlashToNewPieces};
 

@@ -112,6 +112,8 @@ void TextBlock::LayOut() {
     const FontMetrics& font = PerGame<FontMetrics>();
     std::u32string characters = DecodeUtf8(text);
     std::erase_if(characters, [](char32_t character) { return character < ' ' && character != '\n'; });
+    // The font's zero has a dot in it, and at small sizes reads as an eight.
+    std::ranges::replace(characters, U'0', U'O');
 
     Lines broken;
     Vec2 size;

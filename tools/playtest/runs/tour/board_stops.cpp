@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "board/board.h"
 #include "playtest/runs/tour/stops.h"
 #include "shell/device/device_info.h"
 
@@ -38,7 +37,7 @@ Stop Still(std::string_view name, LevelSketch sketch) {
 void FilmCombo(Visit& visit, std::string_view pair) {
     visit.Play(WithPair(pair));
     visit.Swipe(kMiddle, kRightOfMiddle);
-    visit.Film({0.35, 0.6, 1.1, 1.9});
+    visit.Film({0.25, 0.6, 1.1, 1.9, 3.4, 4});
 }
 
 Stop Combo(std::string_view name, std::string_view pair) {
@@ -68,7 +67,7 @@ Stop Move(std::string_view name, LevelSketch sketch) {
     return {fmt::format("move-{}", name), [sketch = std::move(sketch)](Visit& visit) {
                 visit.Play(sketch);
                 visit.Swipe(kAboveMiddle, kMiddle);
-                visit.Film({0.35, 0.6, 1.1, 1.7});
+                visit.Film({0.28, 0.6, 1.1, 1.7, 2.7, 3.3, 3.9});
             }};
 }
 

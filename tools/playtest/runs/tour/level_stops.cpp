@@ -3,9 +3,8 @@
 #include "board/board.h"
 #include "headless/game/navigator.h"
 #include "level/loader/level_loader.h"
-#include "playtest/play.h"
+#include "playtest/players/player.h"
 #include "playtest/runs/tour/stops.h"
-#include "shell/config/configure.h"
 #include "ui_meta/map/progress.h"
 
 namespace Korvane::Vardelle::Playtest {
@@ -13,6 +12,8 @@ namespace {
 
 constexpr int kLevelsInChapter = 60;
 constexpr int kUsualLevel = 12;
+/// Enough for any level to be won with moves left over for bonus time.
+constexpr int kMovesToSpare = 45;
 
 void PreLevel(Visit& visit) {
     Visit::Player().SetGameBeforeItemBombBreaker(2);
@@ -98,12 +99,15 @@ void OutOfTime(Visit& visit) {
 }
 
 void Winning(Visit& visit) {
-    visit.Play(4);
-    if (PlayToEnd(visit, *MakePlayer(PlayerKind::Greedy, 1)).outcome != Outcome::Won)
-        throw DeadEnd{"the level was not won"};
-    visit.Film({0.7, 2.5, 4});
+    visit.Play(kUsualLevel);
+    const auto player = MakePlayer(PlayerKind::Greedy, 1);
+    Board& board = Visit::GetBoard();
+    board.SetMoveLeft(kMovesToSpare);
+    while (!board.IsTargetsComplete() && board.MoveLeft() > 0 && visit.WaitForRest()) player->Act(visit, true);
+    Navigator{visit}.WaitFor("UIPanelBonusTimeContinue");
+    visit.Film({0.5, 1.5, 3, 4.5});
     visit.Await("PanelWin");
-    visit.Film({0.6, 4});
+    visit.Film({0, 2});
 }
 
 }  // namespace

@@ -35,15 +35,19 @@ void PlaceOnMap(Visit& visit, std::initializer_list<std::string_view> templates)
 
 void Splash(Visit& visit) {
     visit.Run(1);
-    visit.Shoot("loading");
+    visit.Shoot();
+}
+
+void SplashReady(Visit& visit) {
     Navigator{visit}.WaitFor("UISplash/Panel/ButtonStart");
-    visit.Run(0.6);
-    visit.Shoot("ready");
+    visit.Run(0.3);
+    visit.Shoot();
 }
 
 void Loading(Visit& visit) {
     LoadingManager::Instance().LoadScene(Configure::LevelSelect);
-    visit.Film({0.3});
+    visit.Run(0.3);
+ visit.Shoot();
 }
 
 void ShootTabs(Visit& visit) {
@@ -194,7 +198,8 @@ Stop OverHome(std::string name, UIType panel) {
 std::vector<Stop> MapStops() {
     return {
         {"start-splash", Splash, StartAt::Splash},
-        {"start-overlay", Loading},
+        {"start-ready", SplashReady, StartAt::Splash},
+{"start-overlay", Loading},
         {"home-new", NewPlayersTabs},
         {"home-veteran", VeteransTabs},
         {"home-episode", Episodes},

@@ -77,7 +77,7 @@ void Visit::Play(const LevelSketch& sketch) {
 void Visit::AwaitOpening(bool entered) {
     if (!entered) throw std::runtime_error(TakeFaults().back());
     if (!WaitForOpening()) throw DeadEnd{"the level does not begin"};
-    Run(kSettleSeconds);
+    RunUntil([] { return !FindObject("PopupTarget"); });
 }
 
 }  // namespace Korvane::Vardelle::Playtest
