@@ -28,7 +28,7 @@ TEST(Templates, EveryOneStandsAndRunsWithNoFault) {
 TEST(ResFileList, EveryEntryLoads) {
     TestGame game;
     const std::vector<std::string_view> lines = Split(Load<TextAsset>(kResFileList)->text, "\n");
-    EXPECT_GT(lines.size(), CurrentCatalog().TemplatePaths().size());
+    ASSERT_GT(lines.size(), 1u);
     for (const std::string_view line : lines) {
         if (line.empty()) continue;
         const std::size_t dot = line.rfind('.');

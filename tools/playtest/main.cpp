@@ -7,7 +7,7 @@
 #include "playtest/runs/journey/journey_run.h"
 #include "playtest/runs/levels.h"
 #include "playtest/runs/monkey/monkey_run.h"
-#include "playtest/runs/tour.h"
+#include "playtest/runs/tour/tour_run.h"
 #include "shell/player/game_data_manager.h"
 
 namespace Korvane::Vardelle::Playtest {
@@ -28,16 +28,20 @@ void AddRangeOption(CLI::App& app, const std::string& name, NumberRange& range, 
 }
 
 void AddTourOptions(CLI::App& app, TourRun& tour) {
-    CLI::Option* dir = app.add_option("--tour", tour.dir, "Save a picture of every screen, piece and combo here");
+    CLI::Option* dir =
+        app.add_option("--tour", tour.dir, "Save a picture of every screen, piece and combo here");
     dir->type_name("DIR")->excludes("--levels", "--file", "--random-boards", "--monkey", "--journey");
     const auto parseSize = [&tour](const std::string& text) {
         const std::size_t cross = text.find('x');
         const auto width = ParseInt(text.substr(0, cross));
         const auto height = cross == std::string::npos ? std::nullopt : ParseInt(text.substr(cross + 1));
-        if (!width || !height || *width < 1 || *height < 1) throw CLI::ValidationError("--size", "expected WxH");
+        if (!width || !height || *width < 1 || *height < 1)
+            throw CLI::ValidationError("--size", "expected WxH");
         tour.size = {*width, *height};
     };
-    app.add_option_function<std::string>("--size", parseSize, "The screen of the tour; by default 480x800")->type_name("WxH")->needs(dir);
+    app.add_option_function<std::string>("--size", parseSize, "The screen of the tour; by default 480x800")
+        ->type_name("WxH")
+        ->needs(dir);
     app.add_option("--stops", tour.prefix, "Only the stops of the tour whose names begin so")->needs(dir);
 }
 

@@ -24,7 +24,7 @@ constexpr int kFlightOrder = 30;
 
 /// A template that is one sprite and whatever `finish` adds.
 Template& AddSprite(Catalog& catalog, std::string_view path, const std::string& picture, int order,
-               const Builder& finish = {}) {
+                    const Builder& finish = {}) {
     const auto build = [=](SceneObject& root) {
         root.Add<SpriteRenderer>(picture, order);
         if (finish) finish(root);
@@ -36,8 +36,9 @@ Template& AddSprite(Catalog& catalog, std::string_view path, const std::string& 
 
 template <class Layer, class Type>
 Template& AddLayer(Catalog& catalog, std::string_view path, std::string_view picture, Type type, int order) {
-    return AddSprite(catalog, path, fmt::format("{}{}{}", Configure::SpritePath, picture, static_cast<int>(type)),
-              order, [type](SceneObject& root) { root.Add<Layer>().type = type; });
+    return AddSprite(catalog, path,
+                     fmt::format("{}{}{}", Configure::SpritePath, picture, static_cast<int>(type)), order,
+                     [type](SceneObject& root) { root.Add<Layer>().type = type; });
 }
 
 void AddFloor(Catalog& catalog) {
@@ -100,9 +101,11 @@ void AddCellTemplates(Catalog& catalog) {
     catalog.AddTemplate(Configure::map_exit, ExitArrow);
 
     // A template's sprite is its icon among the targets.
-    AddLayer<Jelly>(catalog, Configure::Jelly1, "jelly", JellyType::Jelly1, Configure::orderJelly).spritePath = "Textures/symbol/target_jelly";
+    AddLayer<Jelly>(catalog, Configure::Jelly1, "jelly", JellyType::Jelly1, Configure::orderJelly)
+        .spritePath = "Textures/symbol/target_jelly";
     AddLayer<Jelly>(catalog, Configure::Jelly2, "jelly", JellyType::Jelly2, Configure::orderJelly);
-    AddLayer<Oil>(catalog, Configure::Oil1, "oil", OilType::Oil1, SortingOrders::S_Oil).spritePath = "Textures/symbol/target_oil";
+    AddLayer<Oil>(catalog, Configure::Oil1, "oil", OilType::Oil1, SortingOrders::S_Oil).spritePath =
+        "Textures/symbol/target_oil";
     AddLayer<Oil>(catalog, Configure::Oil2, "oil", OilType::Oil2, SortingOrders::S_Oil);
     AddLayer<Lock>(catalog, Configure::Lock1, "lock", LockType::Lock1, SortingOrders::S_Lock);
     AddLayer<Lock>(catalog, Configure::Lock2, "lock", LockType::Lock2, SortingOrders::S_Lock);

@@ -35,8 +35,10 @@ Effect Gathering(std::initializer_list<float> arms) {
 void AddMatchEffects(Catalog& catalog) {
     using namespace Configure;
     // These two are tinted with the colour of the piece.
-    AddHeavyEffect(catalog, effect_xiaochu,
-                   {Flash(1.8f, kWhite, 0.22f), Ring(1.6f, kWhite, 0.3f), Debris("shard", 5, 0.42f, {kWhite}, 0.8f), Twinkles(3, 0.9f, {kWhite}), Bubbles(2, 0.7f)});
+    AddHeavyEffect(
+        catalog, effect_xiaochu,
+        {Flash(1.8f, kWhite, 0.22f), Ring(1.6f, kWhite, 0.3f), Debris("shard", 5, 0.42f, {kWhite}, 0.8f),
+         Twinkles(3, 0.9f, {kWhite}), Bubbles(2, 0.7f)});
     AddHeavyEffect(catalog, effect_daoju_xiaochu, {Pop(1.6f), Sparks(5, 1.2f, {kWhite}), Bubbles(2, 0.7f)});
 
     AddEffect(catalog, effect_synthetise, Gathering({kLeft, kRight}));

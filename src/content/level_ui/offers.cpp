@@ -24,7 +24,8 @@ struct Pitch {
 
 constexpr std::array<std::pair<BoosterType, Pitch>, 3> kBoosters{{
     {BoosterType::SingleDestroy, {"Hammer", "UI/icon_hammer", "Smash any one piece without using a move."}},
-    {BoosterType::BombDestroy, {"Depth charge", "UI/icon_bomb", "Set off a blast anywhere without using a move."}},
+    {BoosterType::BombDestroy,
+     {"Depth charge", "UI/icon_bomb", "Set off a blast anywhere without using a move."}},
     {BoosterType::SameDestroy,
      {"Colour sweep", "UI/icon_same", "Clear all of one random colour without using a move."}},
 }};

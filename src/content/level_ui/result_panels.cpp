@@ -65,14 +65,20 @@ SkeletonData WinGift() {
                        .x = {{kBurst, 0}, {kEnd, kLidAside.x}},
                        .y = Smooth({{kBurst, 0}, {0.5f, 0.4f}, {kEnd, kLidAside.y}}),
                        .angle = {{kBurst, 0}, {kEnd, kLidTilt}}},
- {.target = "coins", .scale = {{kBurst, 0}, {kEnd, 1, Ease::OutBack}}, .alpha = {{kBurst, 0}, {0.4f, 1}}}}};
+                      {.target = "coins",
+                       .scale = {{kBurst, 0}, {kEnd, 1, Ease::OutBack}},
+                       .alpha = {{kBurst, 0}, {0.4f, 1}}}}};
     const Clip standsOpen{
         {{.target = "box", .scaleY = Smooth({{0, 1}, {0.8f, 1.04f}, {1.6f, 1}})},
          {.target = "coins", .alpha = {{0, 1}}},
-{.target = "lid", .x = {{0, kLidAside.x}}, .y = {{0, kLidAside.y}}, .angle = {{0, kLidTilt}}}}};
+         {.target = "lid", .x = {{0, kLidAside.x}}, .y = {{0, kLidAside.y}}, .angle = {{0, kLidTilt}}}}};
     return {.bones =
-                {{.name = "coins", .sprite = "UI/coins_3", .at = {0, 0.24f}, .scale = Vec2{0.7f}, .color = kWhite.WithAlpha(0)},
-{.name = "box", .sprite = FigurePart("gift_box"), .at = {0, -0.48f}, .spriteAt = {0, 0.32f}},
+                {{.name = "coins",
+                  .sprite = "UI/coins_3",
+                  .at = {0, 0.24f},
+                  .scale = Vec2{0.7f},
+                  .color = kWhite.WithAlpha(0)},
+                 {.name = "box", .sprite = FigurePart("gift_box"), .at = {0, -0.48f}, .spriteAt = {0, 0.32f}},
                  {.name = "lid", .parent = "box", .sprite = FigurePart("gift_lid"), .at = {0, 0.74f}}},
             .animations = {{"open", opens}, {"open_idle", standsOpen}}};
 }

@@ -35,14 +35,16 @@ Clip Completed() {
 
 /// Returns the number.
 Text& AddCountdown(SceneObject& bar, const std::string& name) {
-    Image& plate = AddPlate(bar, name, At(Anchor::kTop, -kSideX, kPlateY, kSideWidth, kPlateHeight), "UI/hud_coral");
+    Image& plate =
+        AddPlate(bar, name, At(Anchor::kTop, -kSideX, kPlateY, kSideWidth, kPlateHeight), "UI/hud_coral");
     AddLabel(plate, "Label", At(0, 28, 80, 26), name, OnHue(20, Hue::Coral));
     return AddLabel(plate, "Text", At(0, -10, 80, 60), "", OnHue(50, Hue::Coral));
 }
 
 void AddScore(SceneObject& bar, UITop& top) {
     const float y = kPlateY + (kPlateHeight - kScoreHeight) / 2;
-    Image& plate = AddPlate(bar, "Score", At(Anchor::kTop, kSideX, y, kSideWidth, kScoreHeight), "UI/hud_blue");
+    Image& plate =
+        AddPlate(bar, "Score", At(Anchor::kTop, kSideX, y, kSideWidth, kScoreHeight), "UI/hud_blue");
     plate.borderScale = 0.7f;
     top.textLevel =
         AddLevelNumber(plate, "TextLevel", Anchor::kCenter, 15, Outlined(15, Palette::kNavy, Palette::kFoam));

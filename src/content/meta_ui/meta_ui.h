@@ -31,7 +31,8 @@ std::vector<VideoRewardItem> RewardIcons();
 std::vector<const Sprite*> Avatars();
 
 /// Turning rays on a soft light, to stand behind a prize.
-SceneObject& AddHalo(Kit::Host parent, std::string name, const Kit::Box& box, Color color = Kit::Palette::kGold);
+SceneObject& AddHalo(Kit::Host parent, std::string name, const Kit::Box& box,
+                     Color color = Kit::Palette::kGold);
 
 /// Furnishes a page that leaves room for the map's two bars: the scenery "RawImage", a tall dark frame, and
 /// "ImageTitle" on its upper edge. Its inside is `PageColumn(452, 148, 104)`.

@@ -51,6 +51,11 @@ void BuildSplashPanel(SceneObject& root) {
     AddTopBar(panel);
     AddLoadBar(panel, splash);
     splash.btnStart = AddTextButton(panel, "ButtonStart", At(Anchor::kBottom, 0, 120, 240, 84), "Play");
+    // The panel blinks the button's first label, and the caption must not leave it blank.
+    AddLabel(*splash.btnStart, "TextHint", At(Anchor::kBottom, 0, -20, 300, 32), "The reef is waiting!",
+             Outlined(22))
+        .Object()
+        .SetSiblingIndex(0);
     splash.btnStart->onClick.Add(root, GameDriver::StartGame);
 }
 

@@ -12,7 +12,8 @@ namespace Korvane::Vardelle {
 namespace {
 
 void ShowBeam(const Node& node, Line line, int color) {
-    ShowLineBeam(*node.board, node.Object().Position(), line, color == -1 && node.item ? node.item->color : color);
+    ShowLineBeam(*node.board, node.Object().Position(), line,
+                 color == -1 && node.item ? node.item->color : color);
 }
 
 /// Lets the cells of a blast refill once it has been seen.

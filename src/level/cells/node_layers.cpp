@@ -23,7 +23,8 @@ constexpr float kEffectSeconds = 3;
 constexpr float kPieceRecovery = 0.25f;
 
 void ShowAs(const Component& layer, std::string_view picture) {
-    layer.Object().Get<SpriteRenderer>()->sprite = Load<Sprite>(fmt::format("{}{}", Configure::SpritePath, picture));
+    layer.Object().Get<SpriteRenderer>()->sprite =
+        Load<Sprite>(fmt::format("{}{}", Configure::SpritePath, picture));
 }
 
 bool LetsBlowsThroughToJelly(const Item& item) {
@@ -45,7 +46,9 @@ void Node::JellyExplode() {
 void Node::HitJelly() {
     if (!jelly) return;
     const bool thick = jelly->type == JellyType::Jelly2;
-    ParticleManager::Instance().SpawnParticle(thick ? Configure::FX_Explosion_JellyPrefix_2 : Configure::FX_Explosion_JellyPrefix_1, Object().Position());
+    ParticleManager::Instance().SpawnParticle(
+        thick ? Configure::FX_Explosion_JellyPrefix_2 : Configure::FX_Explosion_JellyPrefix_1,
+        Object().Position());
     if (thick) {
         jelly->type = JellyType::Jelly1;
         return ShowAs(*jelly, "jelly1");

@@ -91,8 +91,9 @@ Routine Board::NoMatchesRegenerate() {
 
     for (const auto& [node, item] : listNodeChange) {
         if (!item || !item->IsCookie()) continue;
-        const Ref<SceneObject> flash = ParticleManager::Instance().SpawnParticle(Configure::effect_xiaochu, item->Object().Position(), nullptr, ParticleManager::kKeep);
- TintLikePiece(flash, item->color);
+        const Ref<SceneObject> flash = ParticleManager::Instance().SpawnParticle(
+            Configure::effect_xiaochu, item->Object().Position(), nullptr, ParticleManager::kKeep);
+        TintLikePiece(flash, item->color);
     }
     co_await WaitSeconds{kFlashToNewPieces};
 

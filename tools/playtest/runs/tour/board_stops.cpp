@@ -72,14 +72,16 @@ Stop Move(std::string_view name, LevelSketch sketch) {
 }
 
 LevelSketch Pieces() {
-    return {.rows = {"0  1  2  3  4  5  8", "5- 0- 1- 2- 3- 4- X", "4| 5| 0| 1| 2| 3| Y", "3b 4b 5b 0b 1b 2b N",
-                     "2f 3f 4f 5f 0f 1f H", "1e 2e 3e 4e 5e 0e I", "0  1  2  3  4  5  A"},
-            .layers = {{"timer",
-                        {"0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,",
-                         "0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,", "1,3,9,15,48,99,0,"}}},
-            .targets = "[target_s5]30[target_s5][target_s12]1[target_s12][target_s13]1[target_s13]"
-                       "[target_chocolate]2[target_chocolate]",
-            .colors = 6};
+    return {
+        .rows = {"0  1  2  3  4  5  8", "5- 0- 1- 2- 3- 4- X", "4| 5| 0| 1| 2| 3| Y", "3b 4b 5b 0b 1b 2b N",
+                 "2f 3f 4f 5f 0f 1f H", "1e 2e 3e 4e 5e 0e I", "0  1  2  3  4  5  A"},
+        .layers = {{"timer",
+                    {"0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,",
+                     "0,0,0,0,0,0,0,", "1,3,9,15,48,99,0,"}}},
+        .targets =
+            "[target_s5]30[target_s5][target_s12]1[target_s12][target_s13]1[target_s13]"
+            "[target_chocolate]2[target_chocolate]",
+        .colors = 6};
 }
 
 LevelSketch Obstacles() {
@@ -97,21 +99,21 @@ LevelSketch Obstacles() {
                        {"firefly",
                         {"000000000", "000000000", "000000000", "000000000", "000000000", "000000000",
                          "000001234", "000000579"}}},
-            .targets = "[target_firefly_auto][target_stone_0_auto][target_movestone_auto]"
-                       "[target_hardstone1_auto]"};
+            .targets =
+                "[target_firefly_auto][target_stone_0_auto][target_movestone_auto]"
+                "[target_hardstone1_auto]"};
 }
 
 LevelSketch Layers() {
     LevelSketch sketch = WithPair("2 3");
     const std::string none = "000000000";
-    sketch.layers = {
-        {"lock", {"120000000", none, none, none, none, none}},
-        {"oil", {"001200000", none, none, none, none, none}},
-        {"moveoil", {none, none, none, "000012345", none, none, none, none, none}},
-        {"footcloth", {none, none, none, none, "111110000", "111000000", none, none, none}},
-        {"jelly", {none, none, none, none, none, none, "111122000", "111122000", "111122000"}},
-        {"jelly_bear", {none, none, none, none, none, none, "a00000000", none, "b000h0000"}},
-        {"covering", {"0,6,3,2,4,12", "2,6,1,1,0,5", "2,7,2,2,2,40"}}};
+    sketch.layers = {{"lock", {"120000000", none, none, none, none, none}},
+                     {"oil", {"001200000", none, none, none, none, none}},
+                     {"moveoil", {none, none, none, "000012345", none, none, none, none, none}},
+                     {"footcloth", {none, none, none, none, "111110000", "111000000", none, none, none}},
+                     {"jelly", {none, none, none, none, none, none, "111122000", "111122000", "111122000"}},
+                     {"jelly_bear", {none, none, none, none, none, none, "a00000000", none, "b000h0000"}},
+                     {"covering", {"0,6,3,2,4,12", "2,6,1,1,0,5", "2,7,2,2,2,40"}}};
     sketch.targets = "[target_oil_auto][target_lock_auto]";
     return sketch;
 }

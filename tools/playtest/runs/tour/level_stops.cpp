@@ -42,7 +42,8 @@ void Opening(Visit& visit) {
 void Chapters(Visit& visit) {
     constexpr int kMoves = 4;
     Visit::Reach(GameDataManager::totalLevelNum);
-    for (int level = kLevelsInChapter - 1; level < GameDataManager::totalLevelNum; level += kLevelsInChapter) {
+    for (int level = kLevelsInChapter - 1; level < GameDataManager::totalLevelNum;
+         level += kLevelsInChapter) {
         visit.Play(level);
         const auto player = MakePlayer(PlayerKind::Greedy, 1);
         for (int move = 0; move < kMoves && visit.WaitForRest(); ++move) player->Act(visit, true);
@@ -103,7 +104,8 @@ void Winning(Visit& visit) {
     const auto player = MakePlayer(PlayerKind::Greedy, 1);
     Board& board = Visit::GetBoard();
     board.SetMoveLeft(kMovesToSpare);
-    while (!board.IsTargetsComplete() && board.MoveLeft() > 0 && visit.WaitForRest()) player->Act(visit, true);
+    while (!board.IsTargetsComplete() && board.MoveLeft() > 0 && visit.WaitForRest())
+        player->Act(visit, true);
     Navigator{visit}.WaitFor("UIPanelBonusTimeContinue");
     visit.Film({0.5, 1.5, 3, 4.5});
     visit.Await("PanelWin");
@@ -114,9 +116,11 @@ void Winning(Visit& visit) {
 
 std::vector<Stop> LevelStops() {
     return {
-        {"level-offered", PreLevel},       {"level-opening", Opening}, {"level-chapter", Chapters},
-        {"level-pause", Pause},            {"level-losing", Losing},   {"level-timed", OutOfTime},
-        {"level-buy-booster", BuyBooster}, {"level-winning", Winning}, {"tutorial", Tutorials},
+        {"level-offered", PreLevel},       {"level-opening", Opening},
+        {"level-chapter", Chapters},       {"level-pause", Pause},
+        {"level-losing", Losing},          {"level-timed", OutOfTime},
+        {"level-buy-booster", BuyBooster}, {"level-winning", Winning},
+        {"tutorial", Tutorials},
     };
 }
 

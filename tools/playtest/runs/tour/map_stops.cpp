@@ -47,7 +47,7 @@ void SplashReady(Visit& visit) {
 void Loading(Visit& visit) {
     LoadingManager::Instance().LoadScene(Configure::LevelSelect);
     visit.Run(0.3);
- visit.Shoot();
+    visit.Shoot();
 }
 
 void ShootTabs(Visit& visit) {
@@ -199,7 +199,7 @@ std::vector<Stop> MapStops() {
     return {
         {"start-splash", Splash, StartAt::Splash},
         {"start-ready", SplashReady, StartAt::Splash},
-{"start-overlay", Loading},
+        {"start-overlay", Loading},
         {"home-new", NewPlayersTabs},
         {"home-veteran", VeteransTabs},
         {"home-episode", Episodes},

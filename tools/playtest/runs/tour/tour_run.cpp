@@ -1,4 +1,4 @@
-#include "playtest/runs/tour.h"
+#include "playtest/runs/tour/tour_run.h"
 
 #include <filesystem>
 
