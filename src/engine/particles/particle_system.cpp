@@ -59,7 +59,7 @@ void ParticleSystem::DrawParticles(DrawList& list, Color tint) {
     if (emitter.additive) list.SetBlend(Blend::Additive);
     for (const ParticleLook& particle : Particles()) {
         list.SetTransform(particle.transform);
-        list.Add(sprite, quad, particle.color * color * tint);
+        list.AddUnsmoothed(sprite, quad, particle.color * color * tint);
     }
     list.SetState(outer);
 }

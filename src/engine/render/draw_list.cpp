@@ -105,17 +105,20 @@ bool DrawList::IsVisible(Rect rect) const {
 }
 
 void DrawList::Add(const Sprite* sprite, Rect rect, Color color) {
-    if (!sprite) return AddQuad(nullptr, CornersOf(rect), color);
-    const Rect part = sprite->inked;
+    AddInked(sprite, rect, color, HalvingsFor(sprite, rect.Size()));
+}
+
+void DrawList::AddInked(const Sprite* sprite, Rect rect, Color color, int halvings) {
+    const Rect part = sprite ? sprite->inked : Rect{{0, 0}, {1, 1}};
     const Rect inked{rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()};
-    AddQuad(sprite, part, CornersOf(inked), color, HalvingsFor(*sprite, rect.Size()));
+    AddQuad(sprite, part, CornersOf(inked), color, halvings);
 }
 
 // It goes by the side that is shrunk less, so that a squeezed picture is not blurred along the other.
-int DrawList::HalvingsFor(const Sprite& sprite, Vec2 size) const {
-    if (!sprite.page) return 0;
+int DrawList::HalvingsFor(const Sprite* sprite, Vec2 size) const {
+    if (!sprite || !sprite->page) return 0;
     const Vec2 pixels = glm::abs(size) * Vec2{glm::length(axisX), glm::length(axisY)};
-    Vec2 texels = glm::abs(sprite.uv.Size()) * Vec2{sprite.page->Size()};
+    Vec2 texels = glm::abs(sprite->uv.Size()) * Vec2{sprite->page->Size()};
     int halvings = 0;
     while (halvings < Page::kMostHalvings &&
            glm::all(glm::greaterThan(texels, pixels * kMostTexelsPerPixel))) {

@@ -66,7 +66,9 @@ public:
     /// The whole sprite, stretched over `rect`. Swap the rectangle's sides to flip it. Only this form stays
     /// smooth when it is drawn far below the sprite's size.
     void Add(const Sprite* sprite, Rect rect, Color color);
-    /// The same over any four corners: bottom-left, bottom-right, top-right, top-left.
+    /// For a swarm of mixed sizes, which that smoothing would break into many batches.
+    void AddUnsmoothed(const Sprite* sprite, Rect rect, Color color) { AddInked(sprite, rect, color, 0); }
+    /// The whole sprite over any four corners: bottom-left, bottom-right, top-right, top-left.
     void AddQuad(const Sprite* sprite, const std::array<Vec2, 4>& corners, Color color);
     /// A part of the sprite, in the terms of `Sprite::Uv`, stretched over `rect`.
     void AddPart(const Sprite* sprite, Rect part, Rect rect, Color color);
@@ -91,7 +93,8 @@ private:
 
     Vec2 WorldToPixels(Vec2 world) const;
     Vec2 ToPixels(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
-    int HalvingsFor(const Sprite& sprite, Vec2 size) const;
+    int HalvingsFor(const Sprite* sprite, Vec2 size) const;
+    void AddInked(const Sprite* sprite, Rect rect, Color color, int halvings);
     void AddQuad(const Sprite* sprite, Rect part, const std::array<Vec2, 4>& corners, Color color,
                  int halvings = 0);
     void AddPolygon(Source source, std::span<const Vertex> corners);
