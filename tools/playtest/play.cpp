@@ -36,8 +36,7 @@ public:
         const bool moved = std::exchange(movesLeft, board.MoveLeft()) != board.MoveLeft();
         if (moved) lastMoveTime = Time::Now();
         if (Time::Now() - lastMoveTime > kLongestWithoutMove) {
-            return LevelPlay::IsAtRest() ? "the board rests and takes no move"
-                                         : "the board does not come to rest";
+            return fmt::format("the board takes no move: {}", LevelPlay::FindUnrest().value_or("it rests"));
         }
 
         const bool watched = Time::Frame() == std::exchange(lastFrame, Time::Frame()) + 1;

@@ -22,15 +22,7 @@ constexpr float kOffCentre = 0.02f;
 
 bool IsBusy(const Ref<Node>& node) {
     const Item* item = node->item.Get();
-    return node->inBreakerDestroying ||
-           (item && (item->swapping || item->destroying || item->isSecondBomb || item->inProducing));
-}
-
-bool IsOwnedByEffect(const Board& board) {
-    return board.inBigCross || board.inButterflyCombineDestroy || board.inRainbowDestroy ||
-           board.inTwoRainbowDestroyCoroutine || board.inCakeDestroyCoroutine || board.inCakeDestroying ||
-           board.state == GameState::NoMatchesRegenerate ||
-           UIManager::Instance().ExistPanel(UIType::RaycastMask);
+    return item && (item->swapping || item->destroying || item->isSecondBomb || item->inProducing);
 }
 
 std::optional<std::string_view> FindFlaw(const Node& node, const Item& item) {
@@ -106,11 +98,20 @@ void LevelPlay::DoubleTapCell(CellCoord cell) {
     Tap(ScreenPositionOf(cell));
 }
 
-bool LevelPlay::IsAtRest() {
+std::optional<std::string_view> LevelPlay::FindUnrest() {
     Board& board = GetBoard();
-    return GameFlowController::CurrentFlowState() > FlowState::Readying && !IsOwnedByEffect(board) &&
-           board.FlyingItem() == 0 && board.DestroyingItem() == 0 && board.roadMoveItemList.empty() &&
-           std::ranges::none_of(board.nodes, IsBusy) && board.IsCalm();
+    if (GameFlowController::CurrentFlowState() <= FlowState::Readying) return "the level has not begun";
+    if (board.state == GameState::NoMatchesRegenerate) return "it is being shuffled";
+    if (board.inBigCross || board.inButterflyCombineDestroy || board.inRainbowDestroy) return "a combo runs";
+    if (board.inTwoRainbowDestroyCoroutine || board.inCakeDestroyCoroutine || board.inCakeDestroying) return "a wave runs";
+    if (board.FlyingItem() > 0) return "something flies";
+    if (board.DestroyingItem() > 0) return "a piece is dying";
+    if (!board.roadMoveItemList.empty()) return "a road moves";
+    if (UIManager::Instance().ExistPanel(UIType::RaycastMask)) return "a booster runs";
+    if (std::ranges::any_of(board.nodes, &Node::inBreakerDestroying)) return "a blast holds a cell";
+    if (std::ranges::any_of(board.nodes, IsBusy)) return "a piece is busy";
+    if (!board.IsCalm()) return "pieces fall, can fall or wait in a group";
+    return std::nullopt;
 }
 
 bool LevelPlay::WaitForRest(double seconds) {

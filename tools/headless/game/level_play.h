@@ -39,8 +39,9 @@ public:
     void TapCell(CellCoord cell);
     void DoubleTapCell(CellCoord cell);
 
-    /// Nothing moves on the board, and no effect owns it.
-    static bool IsAtRest();
+    /// What keeps the board from resting; nothing when no piece moves and no effect owns it.
+    static std::optional<std::string_view> FindUnrest();
+    static bool IsAtRest() { return !FindUnrest(); }
 
     /// Steps until the board has stayed at rest for a moment. False when it has not within `seconds`.
     bool WaitForRest(double seconds = 60);
