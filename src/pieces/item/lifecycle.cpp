@@ -78,6 +78,11 @@ void Item::UpdateSecondBomb() {
     timerSecondBomb += Time::Delta();
     if (!isSecondBomb || !IsBombBreaker() || destroying || timerSecondBomb <= kSecondBombSeconds) return;
     timerSecondBomb = 0;
+    // A road has carried it under a covering, where it cannot go off and the level must not wait for it.
+    if (node->HasUpperSymbol()) {
+        isSecondBomb = false;
+        return;
+    }
     if (!dropping && !GetNextNodeContainer()) Destroy(true, false);
 }
 

@@ -144,6 +144,14 @@ TEST(Clock, StandsStillWhileTheLevelHasFailed) {
     EXPECT_LT(game.GetBoard().TimeLeft(), seconds);
 }
 
+TEST(Clock, ThatRunsOutBeforeTheLevelBeginsStillEndsIt) {
+    TestGame game;
+    const TestLevel level{.rows = {"0 0 1", "2 3 0"}, .seconds = 1};
+    ASSERT_TRUE(game.EnterLevel(level.number, level.Text()));
+    game.Run(5);
+    EXPECT_EQ(game.GetBoard().state, GameState::GameFailed);
+}
+
 TEST(Valves, ReleaseGuardsThatNobodyClears) {
     TestGame game{Rows{"0 0 1", "2 3 0"}};
     Board& board = game.GetBoard();

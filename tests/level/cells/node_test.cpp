@@ -118,6 +118,16 @@ TEST(Blocks, GoOnlyWhenEveryPartHasLostEveryLayer) {
     }
 }
 
+TEST(Coverings, DisarmABombThatARoadCarriesUnderThem) {
+    TestGame game{
+        TestLevel{.rows = {"1 0b"}, .layers = {{"road", {"0,0,0,1"}}, {"covering", {"0,0,1,1,4,9"}}}}};
+    game.NodeAt({0, 1}).ReplaceItem(ItemType::Cookie1BombBreaker);
+    game.ItemAt(0, 1)->isSecondBomb = true;
+    game.GetBoard().canRoadMove = true;
+    game.Settle();
+    EXPECT_THAT(game.Picture(), ElementsAre("0b 1"));
+}
+
 TEST(Coverings, ShieldTheirPiecesUntilEnoughOfTheirColourHaveLanded) {
     TestGame game{TestLevel{.rows = {"1 1 1 0 2 0 3-"}, .layers = {{"covering", {"0,0,3,1,0,2"}}}}};
     for (const int column : {0, 3, 4}) Strike(game, {0, column});

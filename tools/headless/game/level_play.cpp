@@ -103,7 +103,8 @@ std::optional<std::string_view> LevelPlay::FindUnrest() {
     if (GameFlowController::CurrentFlowState() <= FlowState::Readying) return "the level has not begun";
     if (board.state == GameState::NoMatchesRegenerate) return "it is being shuffled";
     if (board.inBigCross || board.inButterflyCombineDestroy || board.inRainbowDestroy) return "a combo runs";
-    if (board.inTwoRainbowDestroyCoroutine || board.inCakeDestroyCoroutine || board.inCakeDestroying) return "a wave runs";
+    if (board.inTwoRainbowDestroyCoroutine || board.inCakeDestroyCoroutine || board.inCakeDestroying)
+        return "a wave runs";
     if (board.FlyingItem() > 0) return "something flies";
     if (board.DestroyingItem() > 0) return "a piece is dying";
     if (!board.roadMoveItemList.empty()) return "a road moves";

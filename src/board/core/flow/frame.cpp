@@ -98,8 +98,10 @@ void Board::TimeModeTimer() {
     if (stopTimer || state == GameState::GameFailed || GameFlowController::IsGameFail()) return;
     if (timeLeft > 0) SetTimeLeft(timeLeft - 1);
 
-    // With its targets done the level is only waiting for the board to come to rest.
-    if (timeLeft == 0 && !IsTargetsComplete()) {
+    // With its targets done the level is only waiting for the board to come to rest. Failing it before it
+    // has begun would be undone by its beginning.
+    const bool begun = GameFlowController::CurrentFlowState() != FlowState::Readying;
+    if (timeLeft == 0 && begun && !IsTargetsComplete()) {
         stopTimer = true;
         state = GameState::GameFailed;
         outofmoveUI->ShowNoMoreTime();
