@@ -92,6 +92,11 @@ bool Navigator::IsHome() {
     return ShownPanels() == std::vector<std::string_view>{"GameMainPage"} && IsLive(FindAt(LevelButton()));
 }
 
+bool Navigator::IsTutorialOnTop() {
+    const std::vector<std::string_view> shown = ShownPanels();
+    return !shown.empty() && shown.front() == "NewbieHelp";
+}
+
 void Navigator::GoHome() {
     Travel("the home page", IsHome);
 }
@@ -162,7 +167,7 @@ void Navigator::Travel(std::string_view goal, const std::function<bool()>& arriv
 }
 
 void Navigator::TakeWayOut(std::string_view shortcut) {
-    if (FindObject("NewbieHelp")) CompleteTutorial();
+    if (IsTutorialOnTop()) CompleteTutorial();
 
     const auto press = [this](Ref<SceneObject> button) { return IsLive(button) && TryClick(game, *button); };
     for (const KnownPanel& panel : KnownPanels()) {

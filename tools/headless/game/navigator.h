@@ -36,6 +36,9 @@ public:
     /// The home page shows its middle tab, with nothing over it and no star flow under way.
     static bool IsHome();
 
+    /// A tutorial is shown, and no dialog that was opened ahead of it lies over it.
+    static bool IsTutorialOnTop();
+
     /// From any screen. It declines offers, takes rewards and gives up a level that is being played.
     void GoHome();
 

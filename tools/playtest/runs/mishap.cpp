@@ -4,7 +4,7 @@
 
 #include "headless/game/navigator.h"
 #include "headless/game/panels.h"
-#include "playtest/runs/record_watch.h"
+#include "playtest/runs/breach.h"
 
 namespace Korvane::Vardelle::Playtest {
 

@@ -22,11 +22,6 @@ constexpr std::pair<std::string_view, int GameData::*> kCounts[] = {
     {"pre-level rainbows", &GameData::gameBeforeItemRainbow},
 };
 
-template <class... Args>
-void Require(bool holds, fmt::format_string<Args...> problem, Args&&... args) {
-    if (!holds) throw Breach{fmt::format(problem, std::forward<Args>(args)...)};
-}
-
 const GameData& Record() {
     return GameDataManager::Instance().Record();
 }
@@ -68,6 +63,9 @@ void CheckGifts(const GameData& before, const GameData& now) {
     }
     Require(now.playerStarTaskData.starTaskLevel >= before.playerStarTaskData.starTaskLevel,
             "a star chest came back");
+    const int starsGained = now.playerStarTaskData.currentStar - before.playerStarTaskData.currentStar;
+    const int starsDue = now.levelProgress > before.levelProgress ? StarsOf(now, before.levelProgress) : 0;
+    Require(starsGained <= starsDue, "the chest got {} stars for a win of {}", starsGained, starsDue);
     Require(now.removeAds || !before.removeAds, "the adverts came back");
 }
 

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <stdexcept>
-
 #include "headless/game/headless_game.h"
+#include "playtest/runs/breach.h"
 
 namespace Korvane::Vardelle::Playtest {
-
-/// The game has reported a fault, or has done something to the player's record that it never may.
-class Breach : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// Watches the player's record through a long run. Its checks throw `Breach`.
 class RecordWatch {

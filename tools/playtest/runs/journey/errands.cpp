@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "headless/interface.h"
-#include "playtest/runs/record_watch.h"
+#include "playtest/runs/breach.h"
 #include "shell/config/configure.h"
 #include "shell/config/data_prefab.h"
 #include "shell/player/init_script.h"

@@ -6,7 +6,7 @@
 
 #include "host/sdk_json.h"
 #include "host/sdk_protocol.h"
-#include "playtest/runs/record_watch.h"
+#include "playtest/runs/breach.h"
 #include "shell/config/sku_id.h"
 
 namespace Korvane::Vardelle::Playtest {

@@ -7,7 +7,6 @@
 
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
-#include "engine/scene/scene.h"
 #include "headless/game/panels.h"
 
 namespace Korvane::Vardelle::Playtest {
@@ -25,11 +24,12 @@ constexpr std::array<Vec2i, 5> kScreenSizes{
 /// The last one puts the clock back, as the end of summer time does.
 constexpr std::array<std::chrono::seconds, 6> kTimesAway{2s, 40s, 16min, 5h, 25h, -1h};
 
-/// Nothing lies over the board, and the level is not decided.
+/// Nothing lies over the board, and the last move is still to be made.
 bool IsBoardOpen() {
     const Ref<Board> board = Board::Instance();
     return board && !board->inNewbieHelp && GameFlowController::CurrentFlowState() > FlowState::Readying &&
-           !GameFlowController::IsGameEnd() && ShownPanels() == std::vector{"PanelTop"sv};
+           !GameFlowController::IsGameEnd() && board->MoveLeft() > 0 && !board->IsTargetsComplete() &&
+           ShownPanels() == std::vector{"PanelTop"sv};
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ MonkeyResult Monkey::Run(std::int64_t frames, const std::string& picture) {
             Pause();
         }
         GoHome();
-        watch.Restart(0s);
+        navigator.EnterNextLevel();
+        Restart();
     });
     result.frames = game.FramesRun();
     result.presses = hands.Presses();
@@ -73,8 +74,8 @@ void Monkey::Act() {
         {20, 5, [this] { return hands.TurnWheel(); }},
         {80, 10, [this] { return hands.TypeAnything(); }},
         {30, 20, [this] { return hands.PressBack(); }},
-        {0, 560, [this] { return PlayOnBoard(); }},
-        {0, 120, [this] { return PlayWell(); }},
+        {0, 450, [this] { return PlayOnBoard(); }},
+        {0, 200, [this] { return PlayWell(); }},
         {0, 25, [this] { return FinishLevel(); }},
         {6, 0, [this] { return EnterLevel(); }},
         {10, 3, [this] { return GoHome(); }},
@@ -101,13 +102,13 @@ void Monkey::Pause() {
     const int longest = random.Range(0, 2) == 0 ? 6 : 50;
     for (int frames = random.Range(0, longest); frames > 0; --frames) {
         game.Step();
-        watch.Check();
+        Look();
     }
-    Look();
 }
 
 void Monkey::Look() {
     watch.Check();
+    screens.Check();
     const std::vector<std::string_view> before = std::exchange(shown, ShownPanels());
     for (const std::string_view name : shown) {
         if (std::ranges::count(before, name) == 0) ++result.panelsSeen[name];
@@ -124,7 +125,7 @@ std::string Monkey::PlayOnBoard() {
     return "play on the board";
 }
 
-/// It stops at any moment, at the latest as the level is decided, so that other deeds fall into the ending.
+/// It stops at any moment, at the latest with the last move, so that other deeds fall into the ending.
 std::string Monkey::PlayWell() {
     const std::unique_ptr<Player> player = MakePlayer(PlayerKind::Greedy, random.Range(0, INT_MAX));
     const std::int64_t lastFrame = game.FramesRun() + random.Range(0, kLongestGoodPlay);
@@ -139,7 +140,7 @@ std::string Monkey::FinishLevel() {
 }
 
 std::string Monkey::EnterLevel() {
-    if (FindObject("NewbieHelp")) {
+    if (Navigator::IsTutorialOnTop()) {
         navigator.CompleteTutorial();
         return "complete the tutorial";
     }
@@ -149,6 +150,7 @@ std::string Monkey::EnterLevel() {
 
 std::string Monkey::GoHome() {
     navigator.GoHome();
+    screens.CheckHome();
     return "go home";
 }
 
@@ -167,6 +169,7 @@ std::string Monkey::Leave() {
 }
 
 std::string Monkey::Restart() {
+    screens = {};
     watch.Restart(random.Pick(kTimesAway));
     return "restart";
 }

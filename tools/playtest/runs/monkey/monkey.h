@@ -13,6 +13,7 @@
 #include "playtest/runs/monkey/fickle_host.h"
 #include "playtest/runs/monkey/hands.h"
 #include "playtest/runs/monkey/saves.h"
+#include "playtest/runs/monkey/screen_watch.h"
 #include "playtest/runs/record_watch.h"
 
 namespace Korvane::Vardelle::Playtest {
@@ -36,7 +37,7 @@ public:
 
     static bool HasVideos(std::uint64_t seed) { return seed % 2 == 0; }
 
-    /// Goes on for at least that many frames, and then finds its way home. `picture` is the file for the
+    /// Goes on for at least that many frames, then home and into a level. `picture` is the file for the
     /// screen at a mishap.
     MonkeyResult Run(std::int64_t frames, const std::string& picture);
 
@@ -58,6 +59,7 @@ private:
     Random random;
     LevelPlay game;
     RecordWatch watch{game};
+    ScreenWatch screens;
     Navigator navigator{game};
     Hands hands{game, random};
     FickleHost host;
