@@ -11,6 +11,15 @@
 namespace Korvane::Vardelle {
 namespace {
 
+TEST(LevelScreen, StandsInThePlaceOfItsOwnChapter) {
+    for (const auto& [number, chapter] : {std::pair{60, 0}, {61, 1}, {300, 4}}) {
+        TestLevel level = SmallLevel();
+        level.number = number;
+        TestGame game{level};
+        EXPECT_EQ(game.GetBoard().rawImgBG->sprite, game.GetBoard().texturesBG.at(chapter)) << number;
+    }
+}
+
 TEST(Bars, FollowTheMovesTheScoreAndTheTargets) {
     TestLevel level = SmallLevel();
     level.targets = "[target_s0]3[target_s0][target_s2]9[target_s2]";

@@ -8,6 +8,8 @@ namespace {
 
 using namespace Kit;
 
+constexpr Color kBoardBlue = Color::Hex(0x2458ae);
+
 /// A card that a level can name as its help picture.
 struct HelpCard {
     std::string_view name;
@@ -97,7 +99,7 @@ constexpr auto kHelpCards = std::to_array<HelpCard>({
 void AddPicture(const LayoutGroup& row, std::string_view picture) {
     if (picture == ">" || picture == "+") {
         AddIcon(row, "Sign", At(0, 0, 26), picture == ">" ? "UI/glyph_next" : "UI/glyph_plus").color =
-            Palette::kSoftBrown;
+            Palette::kFoam;
         return;
     }
     SceneObject& stack = AddGroup(row, "Picture", At(0, 0, 50));
@@ -108,17 +110,21 @@ void AddPicture(const LayoutGroup& row, std::string_view picture) {
 }
 
 void BuildHelpCard(SceneObject& root, const HelpCard& card) {
-    MakePlate(Place(root, At(0, 0, 440, 184)), "UI/dialog");
+    MakePlate(Place(root, At(0, 0, 456, 200)), "UI/dialog");
     AddPlate(root, "TitleBand", At(Anchor::kTop, 0, -2, 280, 54), "UI/title_band").borderScale = 0.75f;
     AddLabel(root, "TextTitle", At(Anchor::kTop, 0, 2, 226, 40), card.title, OnHue(27, Hue::Coral));
 
-    SceneObject& fish = AddGroup(root, "Fish", At(-148, -2, 0));
-    fish.SetLocalScale(0.5f);
+    SceneObject& fish = AddGroup(root, "Fish", At(-146, -2, 0));
+    fish.SetLocalScale(0.46f);
     AddTibo(fish, "wave");
 
-    const LayoutGroup& row = AddRow(root, "Pictures", At(46, 30, 290, 52), 2);
+    // What lies on the board is drawn to be seen on blue.
+    LayoutGroup& row = AddRow(root, "Pictures", At(48, 31, 290, 60), 2);
+    MakePlate(row, "UI/rounded").color = kBoardBlue;
+    row.padding = {8, 0, 8, 0};
+    row.fitWidth = true;
     for (const std::string_view picture : Split(card.pictures, " ")) AddPicture(row, picture);
-    AddLabel(root, "Text", At(46, -28, 290, 56), card.text, Ink(21).Wrapped());
+    AddLabel(root, "Text", At(48, -34, 300, 56), card.text, Ink(21).Wrapped());
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ void GenerateBar(Board& board) {
         const bool upright = first.i == second.i;
         (upright ? first.rightBar : first.bottomBar) = true;
         (upright ? second.leftBar : second.topBar) = true;
-        Instantiate(upright ? Configure::verticalBar : Configure::horizontalBar, board.Object())
+        // As part of a cell it is lit with that cell in a tutorial.
+        Instantiate(upright ? Configure::verticalBar : Configure::horizontalBar, first.Object())
             ->SetPosition((first.Object().Position() + second.Object().Position()) / 2.0f);
     }
 }
