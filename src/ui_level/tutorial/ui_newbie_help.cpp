@@ -33,7 +33,7 @@ constexpr float kLongestBlock = 2;
 constexpr float kCardClearance = 5;
 constexpr float kCardTravel = 2;
 /// From a card's middle to its upper edge, in world units.
-constexpr float kCardReach = 3;
+constexpr float kCardReach = 3.2f;
 
 /// The button of the booster that the tutorial teaches, if there is one of that name.
 Ref<UIBoosterItem> TaughtBooster(const Board& board) {
