@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "headless/game/level_play.h"
+#include "ui_level/bars/ui_popup_target.h"
 
 namespace Korvane::Vardelle::Playtest {
 namespace {
@@ -106,6 +107,8 @@ PlayResult Play(const PlayRequest& request) {
     }
 
     game.WaitForOpening();
+    // A player reads the targets first, and a picture should show the board and not them.
+    game.RunUntil([&popup = game.GetBoard().popupTargetUI->Object()] { return !popup.IsActive(); });
     Shoot(game, request, "start");
     PlayResult result = PlayToEnd(game, *MakePlayer(request.player, request.seed), request.skipsBonusTime);
     result.frames = Time::Frame();
