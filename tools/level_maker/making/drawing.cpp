@@ -18,11 +18,6 @@ bool IsInner(const Drawing& board, CellCoord cell) {
            board.HasCell({row, column - 1}) && board.HasCell({row, column + 1});
 }
 
-/// Counts from the nearer side, so that a motif is symmetric on a board of any width.
-int FromSide(const Drawing& board, CellCoord cell) {
-    return std::min(cell.column, board.MirrorOf(cell).column);
-}
-
 /// Patterns that suit any shape.
 using Motif = bool (*)(const Drawing& board, CellCoord cell);
 const std::map<std::string_view, Motif> kMotifs{
@@ -35,8 +30,8 @@ const std::map<std::string_view, Motif> kMotifs{
          return !board.HasCell({cell.row + 1, cell.column});
      }},
     {"chequer",
-     [](const Drawing& board, CellCoord cell) { return (cell.row + FromSide(board, cell)) % 2 == 0; }},
-    {"stripes", [](const Drawing& board, CellCoord cell) { return FromSide(board, cell) % 2 == 1; }},
+     [](const Drawing& board, CellCoord cell) { return (cell.row + board.FromSide(cell)) % 2 == 0; }},
+    {"stripes", [](const Drawing& board, CellCoord cell) { return board.FromSide(cell) % 2 == 1; }},
 };
 
 }  // namespace
@@ -50,6 +45,10 @@ void Drawing::AddRow(std::vector<std::string> row) {
 bool Drawing::HasCell(CellCoord cell) const {
     return cell.row >= 0 && cell.row < Rows() && cell.column >= 0 && cell.column < Columns() &&
            rows[cell.row][cell.column] != ".";
+}
+
+int Drawing::FromSide(CellCoord cell) const {
+    return std::min(cell.column, MirrorOf(cell).column);
 }
 
 std::string Drawing::MarksOf(CellCoord cell, std::string_view marks) const {

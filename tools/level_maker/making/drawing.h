@@ -24,6 +24,8 @@ public:
     /// Those of the characters `marks` that the cell carries.
     std::string MarksOf(CellCoord cell, std::string_view marks) const;
     CellCoord MirrorOf(CellCoord cell) const { return {cell.row, Columns() - 1 - cell.column}; }
+    /// The column counted from the nearer side, for patterns that are symmetric on a board of any width.
+    int FromSide(CellCoord cell) const;
 
     /// The cells that carry any of the marks, in reading order.
     Cells Marked(std::string_view marks) const;

@@ -42,11 +42,11 @@ const std::map<std::string_view, std::string> kTools{
 /// Two by two cells, named in the lower left one.
 const std::map<std::string_view, std::string> kBlocks{{"keg", "G"}, {"pearl", "M"}};
 
-/// Gives the piece one of the level's colours, unless it is drawn with one. No two neighbours get the same.
+/// Gives the piece one of the level's colours, unless it is drawn with one. The colours are mirrored, and never line up.
 void FixColor(Workbench& bench, const std::string& symbols, CellCoord cell) {
     const std::string drawn = bench.writer.At(symbols, cell);
     if (!drawn.empty() && drawn != "*") return;
-    const int color = bench.palette[(2 * cell.row + cell.column) % bench.palette.size()];
+    const int color = bench.palette[(2 * cell.row + bench.drawing.FromSide(cell)) % bench.palette.size()];
     bench.writer.Set(symbols, cell, std::to_string(color));
 }
 
