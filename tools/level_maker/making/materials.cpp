@@ -42,7 +42,8 @@ const std::map<std::string_view, std::string> kTools{
 /// Two by two cells, named in the lower left one.
 const std::map<std::string_view, std::string> kBlocks{{"keg", "G"}, {"pearl", "M"}};
 
-/// Gives the piece one of the level's colours, unless it is drawn with one. The colours are mirrored, and never line up.
+/// Gives the piece one of the level's colours, unless it is drawn with one. The colours are mirrored, and
+/// never line up.
 void FixColor(Workbench& bench, const std::string& symbols, CellCoord cell) {
     const std::string drawn = bench.writer.At(symbols, cell);
     if (!drawn.empty() && drawn != "*") return;
