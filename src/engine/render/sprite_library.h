@@ -21,7 +21,7 @@ inline constexpr std::string_view kSpriteIndex = "Art/sprites.index";
 /// Owns all sprites of a game and their pages. The index is read when the first sprite is asked for.
 class SpriteLibrary {
 public:
-    /// In bytes. It holds the home page and a level together, so that going between them loads nothing.
+    /// In bytes: about what the home page and a level draw from between them.
     static constexpr std::size_t kPageBudget = 90 << 20;
 
     /// Makes this the store's source of sprites and sprite atlases. Loading a sprite in the background
