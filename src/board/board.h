@@ -128,6 +128,8 @@ public:
 
     /// The player has left this level, though its scene still shows: the clock and all frames stop.
     void Abandon();
+    /// Takes the life that a lost or abandoned level costs, the first time that it is called.
+    void TakeLife();
 
     GameState state = GameState::WaitUserSwap;
     int RowCount = 0;
@@ -421,6 +423,7 @@ private:
     int flyingItem = 0;
     std::vector<Ref<SceneObject>> busyingFlyObjects;
     bool abandoned = false;
+    bool lifeTaken = false;
 
     // Building
     void StartGame();

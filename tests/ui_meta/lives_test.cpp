@@ -145,6 +145,20 @@ TEST(BuyLife, InALevelGivesItUpToReachTheTeam) {
     EXPECT_EQ(game.Player().LifeAmount(), 0);
 }
 
+TEST(BuyLife, AfterRetryTheWayToTheTeamCostsNoSecondLife) {
+    TestGame game{TestLevel{.rows = Rows{"0 0 1 0", "2 3 0 4"}}, With(1)};
+    ClickAndWait(game, "PanelTop/ButtonPause");
+    ClickAndWait(game, "PanelPause/Content/ButtonRetry");
+    ClickAndWait(game, "PanelLevelInfo/Content/ButtonPlayNoAD");
+    game.LeaveFor(std::chrono::seconds{GameDataManager::LifeRecoveryTime + 1});
+    game.Step();
+    ASSERT_EQ(game.Player().LifeAmount(), 1);
+
+    Click(game, "PanelBuyLife/Content/ButtonAskLife");
+    game.RunUntilScene(Configure::LevelSelect);
+    EXPECT_EQ(game.Player().LifeAmount(), 1);
+}
+
 TEST(ReceivedLives, OnlyThoseThatWillFitLeaveTheList) {
     MapGame game{With(3, 0)};
     game.Player().SetLivesData({{"Ann"}, {"Bo"}, {"Cy"}, {"Di"}});

@@ -1,5 +1,6 @@
 #include "shell/scenes/session_mananger.h"
 
+#include "board/board.h"
 #include "engine/core/time.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/skeletons/sprite_spine_manager.h"
@@ -16,7 +17,11 @@ namespace {
 void GiveUpLevel() {
     AndroidSDKManager::Instance().AnalyticsLevelFailed(LevelLoader::Instance().Current().level);
     SpriteSpineManager::Instance().RecircleAllUsingSpineObject();
-    GameDataManager::Instance().LifeDown();
+    if (const Ref<Board> board = Board::Instance()) {
+        board->TakeLife();
+    } else {
+        GameDataManager::Instance().LifeDown();
+    }
     AudioManager::Instance().PlaySoundButtonClick();
     Time::SetScale(1);
 }

@@ -2,7 +2,8 @@
 
 #include "shell/scenes/loading_manager.h"
 
-/// The two ways to give up the running level. Each costs a life and counts as a failure.
+/// The two ways to give up the running level. Each counts as a failure, and costs a life unless the level has
+/// cost one already.
 namespace Korvane::Vardelle::SessionMananger {
 
 /// Goes back to the map.

@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kClose = "Content/ButtonClose";
 
 constexpr KnownPanel kPanels[] = {
+    {"QuitQuestion", {"Content/ButtonStay"}},
+    {"NoStoreNotice", {"Content/ButtonOk"}},
     {"CanvasLoading"},
     {"PanelVideoReward", {"Content/Button"}},
     {"PanelStore", {kClose}},

@@ -68,11 +68,14 @@ void Board::ShowPanelWin() {
     StartRoutine(ShowUIWinCoroutine(this));
 }
 
+void Board::TakeLife() {
+    if (!std::exchange(lifeTaken, true)) GameDataManager::Instance().LifeDown();
+}
+
 void Board::ShowPanelFail() {
     if (!alreadyAnalyticsLevelFailed) AndroidSDKManager::Instance().AnalyticsLevelFailed(level->level);
-    GameDataManager& player = GameDataManager::Instance();
-    player.LifeDown();
-    player.SceneJumpFromPlayScene = true;
+    TakeLife();
+    GameDataManager::Instance().SceneJumpFromPlayScene = true;
     AudioManager::Instance().PlayBGMFail();
     failedUI->Show();
 }

@@ -41,6 +41,15 @@ bool SaysUnreadable(const std::string& fault) {
 
 }  // namespace
 
+FickleHost::FickleHost(HeadlessGame& game, Random& random, bool sells, bool desktop)
+    : game(game), random(random), sells(sells) {
+    if (desktop) desktopHost.emplace(game.Engine());
+}
+
+void FickleHost::Reset() {
+    if (desktopHost) desktopHost.emplace(game.Engine());
+}
+
 void FickleHost::Answer() {
     const std::vector<std::string> calls = std::move(game.host.calls);
     game.host.Forget();
@@ -48,14 +57,24 @@ void FickleHost::Answer() {
 
     constexpr std::string_view kPay = "Pay(";
     for (const std::string& call : calls) {
-        if (call.starts_with(kPay) && sells && OneIn(4)) {
-            game.HostSends(kBuySuccess, call.substr(kPay.size(), call.size() - kPay.size() - 1));
+        if (call.starts_with(kPay)) {
+            AnswerPay(call.substr(kPay.size(), call.size() - kPay.size() - 1));
         } else if (call == fmt::format("Request({})", int{SDKID::showVideo}) && !OneIn(5)) {
             game.LeaveFor(OneIn(4) ? 3s : 30s);
         } else if (call == "onBackPressed()") {
-            game.HostSends(kOnDialogPopUpCallBack, OneIn(10) ? "0" : "1");
+            AnswerBack();
         }
     }
+}
+
+void FickleHost::AnswerPay(std::string_view skuId) {
+    if (desktopHost) return desktopHost->Pay(skuId);
+    if (sells && OneIn(4)) game.HostSends(kBuySuccess, std::string{skuId});
+}
+
+void FickleHost::AnswerBack() {
+    if (desktopHost) return desktopHost->OnBackPressed();
+    game.HostSends(kOnDialogPopUpCallBack, OneIn(10) ? "0" : "1");
 }
 
 std::string FickleHost::SendValid() {

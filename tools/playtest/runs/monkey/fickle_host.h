@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "app/host/desktop_host.h"
 #include "engine/core/random.h"
 #include "headless/game/headless_game.h"
 
@@ -11,8 +13,12 @@ namespace Korvane::Vardelle::Playtest {
 /// that nobody asked for, whole or garbled.
 class FickleHost {
 public:
-    /// Unless it `sells`, no purchase ever comes about.
-    FickleHost(HeadlessGame& game, Random& random, bool sells) : game(game), random(random), sells(sells) {}
+    /// Unless it `sells`, no purchase ever comes about. On the `desktop` a purchase and the back key lead to
+    /// the desktop host's own dialogs.
+    FickleHost(HeadlessGame& game, Random& random, bool sells, bool desktop);
+
+    /// Call it when the game has restarted.
+    void Reset();
 
     /// Deals with the calls that the game has made since the last time, and forgets them.
     void Answer();
@@ -28,6 +34,8 @@ private:
         std::string method, text;
     };
 
+    void AnswerPay(std::string_view skuId);
+    void AnswerBack();
     Message AnyMessage();
     std::string AnyRankRow();
     std::string Garble(std::string text);
@@ -36,6 +44,7 @@ private:
     HeadlessGame& game;
     Random& random;
     bool sells;
+    std::optional<DesktopHost> desktopHost;
 };
 
 }  // namespace Korvane::Vardelle::Playtest

@@ -40,7 +40,7 @@ Monkey::Monkey(std::uint64_t seed)
       game({.start = StartAt::Splash,
             .player = [seed](GameData& data) { SaveFor(seed).WriteTo(data); },
             .engine = {.seed = seed}}),
-      host(game, random, !SaveFor(seed).poor),
+      host(game, random, !SaveFor(seed).poor, !HasVideos(seed)),
       videos(HasVideos(seed)) {
     game.host.hasVideo = videos;
 }
@@ -171,6 +171,7 @@ std::string Monkey::Leave() {
 std::string Monkey::Restart() {
     screens = {};
     watch.Restart(random.Pick(kTimesAway));
+    host.Reset();
     return "restart";
 }
 

@@ -30,7 +30,7 @@ struct MonkeyResult {
 
 /// Does anything that a player, a device and a host can do, in any order, to a game of its own. It checks
 /// the player's record after each step, and now and then that the game can still be played and left. The
-/// seed chooses its save, and whether there are videos; the same seed always does the same.
+/// seed chooses its save, and a host with videos or the desktop's; the same seed always does the same.
 class Monkey {
 public:
     explicit Monkey(std::uint64_t seed);
