@@ -57,7 +57,13 @@ private:
     void UnlistName(const SceneObject& object);
     void ListType(Component& component);
 
-    static void MarkDying(SceneObject& object, std::vector<Component*>& into);
+    /// What one call of `Kill` has taken on.
+    struct Dying {
+        std::vector<Ref<SceneObject>> objects;
+        std::vector<Component*> components;
+    };
+
+    static void MarkDying(SceneObject& object, Dying& into);
     static void SendLastSteps(std::span<Component* const> components);
     void Bury(SceneObject& object);
     void Unlist(Component& component);

@@ -26,28 +26,22 @@ void World::KillDoomed() {
 }
 
 void World::Kill(std::span<const Ref<SceneObject>> tops) {
-    std::vector<Ref<SceneObject>> mine;
-    std::vector<Component*> components;
+    Dying dying;
     for (const Ref<SceneObject>& top : tops) {
-        if (!top || top->dying) continue;
-        mine.push_back(top);
-        MarkDying(*top, components);
+        if (top && !top->dying) MarkDying(*top, dying);
     }
-    SendLastSteps(components);
+    SendLastSteps(dying.components);
 
-    for (const Ref<SceneObject>& top : mine) {
-        if (top) Bury(*top);
-    }
-    // A last step may have moved a dying object out of its tree.
-    for (Component* component : components) {
-        if (component->IsAlive()) Bury(*component->object);
+    // Not the tops alone: a last step may have moved a dying object out of its tree.
+    for (const Ref<SceneObject>& object : dying.objects) {
+        if (object) Bury(*object);
     }
 }
 
-void World::MarkDying(SceneObject& object, std::vector<Component*>& into) {
-    object.dying = true;
+void World::MarkDying(SceneObject& object, Dying& into) {
+    if (!std::exchange(object.dying, true)) into.objects.emplace_back(object);
     for (const auto& component : object.components) {
-        if (!std::exchange(component->dying, true)) into.push_back(component.get());
+        if (!std::exchange(component->dying, true)) into.components.push_back(component.get());
     }
     for (SceneObject* child : object.children) MarkDying(*child, into);
 }
@@ -97,7 +91,7 @@ void World::KillScene() {
 }
 
 void World::Clear() {
-    std::vector<Component*> ignored;
+    Dying ignored;
     for (SceneObject* root : roots) MarkDying(*root, ignored);
     while (!roots.empty()) Bury(*roots.back());
 }

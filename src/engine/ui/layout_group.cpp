@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/per_game.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ void LayoutGroup::ArrangePending() {
         for (const Ref<LayoutGroup>& group : std::exchange(groups, {})) {
             if (!group) continue;
             group->pending = false;
-            if (group->IsRunning()) group->Arrange();
+            if (group->IsRunning()) Guarded("layout", [&group] { group->Arrange(); });
         }
     }
 }
@@ -47,9 +48,7 @@ void LayoutGroup::Arrange() {
 
     RectTransform& rect = RectTransform::Of(Object());
     const Vec2 needed = Measure(items, rect.Size() - padding.Total());
-    if (fitWidth || fitHeight) {
-        rect.Fit(needed + padding.Total(), fitWidth, fitHeight);
-    }
+    if (fitWidth || fitHeight) rect.Fit(needed + padding.Total(), fitWidth, fitHeight);
 
     const Rect room = padding.Shrink(rect.LocalRect());
     const Vec2 corner = room.min + (room.Size() - needed) * alignment;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "support/engine/test_engine.h"
@@ -120,6 +122,15 @@ TEST(Destruction, LeavesTheTreeReadableUntilAllItsLastStepsHaveRun) {
     EXPECT_FALSE(parent || outer || inner || bystander);
     EXPECT_EQ(keyed.at(inner), 2);
     EXPECT_THROW(outer->Object(), DeadRefError);
+}
+
+TEST(Destruction, TakesAlongWhatALastStepMovesOutOfTheTree) {
+    TestEngine game;
+    SceneObject& root = CreateObject("root");
+    const Ref<SceneObject> bare = root.AddChild("bare");
+    root.Add<Probe>().hooks["destroy"] = [bare] { bare->SetParent(nullptr); };
+    DestroyImmediate(root);
+    EXPECT_FALSE(bare);
 }
 
 TEST(Handles, StayDeadWhenTheirSlotIsReusedAndAfterTheirGame) {

@@ -127,6 +127,17 @@ TEST(LayoutGroup, NestedGroupsFitTheirContentInOneFrame) {
     EXPECT_THAT(ScreenCenterOf(footer), IsAt(240, 675));
 }
 
+TEST(LayoutGroup, ThatLosesAChildWhileItArrangesIsAFaultAndTheFrameGoesOn) {
+    TestEngine game;
+    SceneObject& grid = AddBox(AddCanvas(), "Grid");
+    grid.Add<GridLayoutGroup>().cellSize = {40, 40};
+    SceneObject& first = AddBox(grid, "First");
+    const Ref<SceneObject> second = AddBox(grid, "Second");
+    RectTransform::Of(first).resized.Add(first, [second] { DestroyImmediate(second); });
+    EXPECT_NO_THROW(game.Step());
+    ExpectFault(game, "layout");
+}
+
 TEST(LayoutGroup, MakesRoomForATextThatFitsItsWords) {
     TestEngine game;
     SceneObject& row = AddBox(AddCanvas(), "Row");
