@@ -1,8 +1,10 @@
 #include "engine/sdl/speaker.h"
 
+#include <cmath>
 #include <mutex>
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -28,10 +30,21 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card ALSA complains on stderr, though the game runs well without one. The library is
+/// there only where SDL brings it.
+void SilenceAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
+
 /// The open device, if there is one.
 class Device {
 public:
     Device() {
+        SilenceAlsa();
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         open = started &&
                Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples, nullptr, 0) == 0;
