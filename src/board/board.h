@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +12,7 @@
 #include "board/core/tween_punch_struct.h"
 #include "engine/anim/shared.h"
 #include "engine/core/ordered_map.h"
+#include "level/model/cell_coord.h"
 #include "pieces/item_type.h"
 #include "shell/prelude.h"
 
@@ -166,6 +166,7 @@ public:
         if (row < 0 || row >= RowCount || column < 0 || column >= ColumnCount) return nullptr;
         return nodes[NodeOrder(row, column)];
     }
+    Ref<Node> GetNode(CellCoord cell) const { return GetNode(cell.row, cell.column); }
     int NodeOrder(int i, int j) const { return j + i * ColumnCount; }
     const std::vector<Ref<Node>>& GetNodes() const { return nodes; }
     std::vector<Ref<Node>> GetColumnNodes(int column) const;

@@ -34,8 +34,7 @@ void RefreshLeaderboard() {
 }
 
 void AddCoinAfter() {
-    GameDataManager& player = GameDataManager::Instance();
-    player.SetCoinCount(player.CoinCount() + CoinAward::WatchVideo);
+    GameDataManager::Instance().AddCoins(CoinAward::WatchVideo);
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ struct Ware {
 };
 
 const Ware& BoosterWare(BoosterType type);
-/// 0 is the line breaker, 1 the bomb and 2 the rainbow.
+
+// Pre-level items go by index. The line breaker is 0.
+inline constexpr int kPreLevelBomb = 1;
+inline constexpr int kPreLevelRainbow = 2;
+
 const Ware& BeforeItemWare(int index);
 
 }  // namespace Korvane::Vardelle

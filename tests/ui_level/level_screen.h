@@ -37,8 +37,4 @@ inline bool Shown(std::string_view path) {
     return ObjectAt(path).IsActive();
 }
 
-inline auto CountOf(const std::vector<std::string>& calls, std::string_view call) {
-    return std::ranges::count(calls, call);
-}
-
 }  // namespace Korvane::Vardelle

@@ -1,6 +1,5 @@
 // The floor that the game's drawing is held against: SDL with nothing of ours on top.
 
-#include <memory>
 #include <vector>
 
 #include <SDL.h>

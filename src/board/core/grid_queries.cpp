@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "board/board.h"
+#include "engine/core/ranges.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 
@@ -59,9 +60,8 @@ int Board::GetItemCountInBoard(ItemType type) const {
 }
 
 int Board::GetItemCountInBoard(std::span<const ItemType> types) const {
-    return static_cast<int>(std::ranges::count_if(nodes, [types](const Ref<Node>& node) {
-        return node->item && std::ranges::find(types, node->item->type) != types.end();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        nodes, [types](const Ref<Node>& node) { return node->item && Holds(types, node->item->type); }));
 }
 
 bool Board::CanSwap(const Item& item1, const Item& item2) {

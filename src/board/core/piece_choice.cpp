@@ -31,6 +31,10 @@ bool IsOpenCookie(const Item& piece) {
     return piece.IsCookie() && !piece.node->HasUpperSymbol();
 }
 
+bool IsInMotion(const Item& piece) {
+    return piece.dropping || piece.swapping || piece.destroying;
+}
+
 bool IsAtRest(const Item& piece) {
     const bool claimed = piece.destroying || piece.toBeDestroy || piece.disableMatch || piece.isSecondBomb ||
                          piece.next != ItemType::None;

@@ -24,6 +24,9 @@ Ref<Item> DrawPiece(const Board& board, const PieceTest& passes);
 /// A plain cookie that no covering hides.
 bool IsOpenCookie(const Item& piece);
 
+/// It is falling, being swapped or being destroyed.
+bool IsInMotion(const Item& piece);
+
 /// It is not moving, and no match or effect has a claim on it.
 bool IsAtRest(const Item& piece);
 

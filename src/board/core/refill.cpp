@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "engine/core/random.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "level/cells/node.h"
 #include "level/cells/tile.h"
@@ -46,8 +47,7 @@ std::vector<ItemType> CheckGenerateCollectable(const Board& board) {
     std::vector<ItemType> kinds;
     for (const GameTarget& target : board.Level().gameTargetData) {
         const bool wanted = target.type == GameTargetType::Cat && target.amount > 0;
-        if (wanted && std::ranges::count(kinds, target.itemType) == 0 &&
-            board.GetItemCountInBoard(target.itemType) == 0) {
+        if (wanted && !Holds(kinds, target.itemType) && board.GetItemCountInBoard(target.itemType) == 0) {
             kinds.push_back(target.itemType);
         }
     }

@@ -68,7 +68,7 @@ Routine SweepThreeLines(Board& board, CellCoord center, Line line, int color) {
     for (const CellCoord start : starts) {
         ShowLineBeam(board, board.Object().ToWorld(GameUtil::GetNodeLocalPosition(board.Level(), start)),
                      line, color);
-        const Ref<Node> cell = board.GetNode(start.row, start.column);
+        const Ref<Node> cell = board.GetNode(start);
         if (cell && cell->item) cell->item->Destroy(false, true);
     }
     co_await WaitSeconds{board.breakerDestroyBeforeTime};

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/specials/synthesis.h"
+#include "engine/core/ranges.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 
@@ -82,14 +83,14 @@ void PromiseButterfly(const Board& board, Group& group) {
 void PromiseBomb(const Board& board, Group& group) {
     const Ref<Node> center = GetBombCombineCenter(board, group);
     // With the group's own piece gone from there, a stranger may have fallen into the cell.
-    if (center && std::ranges::count(group, center->item) > 0) {
+    if (center && Holds(group, center->item)) {
         center->item->SetNext(center->item->GetBombBreaker());
     }
 }
 
 void PromiseRainbow(const Board& board, Group& group) {
     for (const Ref<Item> swapped : {board.swapItem1, board.swapItem2}) {
-        if (std::ranges::count(group, swapped) > 0) return swapped->SetNext(ItemType::CookieRainbow);
+        if (Holds(group, swapped)) return swapped->SetNext(ItemType::CookieRainbow);
     }
     SortByCell(group);
     group[(group.size() - 1) / 2]->SetNext(ItemType::CookieRainbow);

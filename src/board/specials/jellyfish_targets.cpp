@@ -1,9 +1,9 @@
 #include "board/specials/jellyfish_targets.h"
 
-#include <algorithm>
-
 #include "board/board.h"
+#include "board/core/piece_choice.h"
 #include "engine/core/random.h"
+#include "engine/core/ranges.h"
 #include "level/cells/node.h"
 #include "level/model/level_data.h"
 #include "pieces/item.h"
@@ -65,7 +65,7 @@ Cells CellsFor(const GameTarget& target, const LevelData& level, const Cells& ca
 
 bool HoldsRestingCookie(const Node& cell) {
     const Ref<Item> piece = cell.item;
-    return piece && piece->IsCookie() && !piece->dropping && !piece->swapping && !piece->destroying;
+    return piece && piece->IsCookie() && !IsInMotion(*piece);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ Cells GetButterflyCandidates(const Board& board) {
         const Ref<Item> piece = cell.item;
         if (!piece) return cell.jelly != nullptr;
         return !piece->destroying && !piece->disableDestroy && !piece->IsCookieRainbow() &&
-               !piece->IsButterfly() && std::ranges::count(board.butterflyFlyingToList, piece) == 0;
+               !piece->IsButterfly() && !Holds(board.butterflyFlyingToList, piece);
     });
 }
 

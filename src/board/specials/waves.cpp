@@ -35,7 +35,7 @@ constexpr float kTwoRainbowPauseSeconds = 0.25f;
 constexpr float kCakeFuseSeconds = 1;
 constexpr float kFiveLayerBombFuseSeconds = 0.75f;
 
-struct Wave {
+struct Shockwave {
     Vec3 start;
     /// It carpets the cell of every piece that it hits.
     bool footcloth = false;
@@ -43,13 +43,13 @@ struct Wave {
     bool skipUndestroyable = false;
 };
 
-float ReachOf(const Board& board, const Wave& wave) {
+float ReachOf(const Board& board, const Shockwave& wave) {
     const Vec3 origin = board.Object().ToWorld(GameUtil::GetNodeLocalPosition(board.Level(), kReachOrigin));
     return FlatDistance(wave.start, origin) * kReachPerDistance + kLeastReach;
 }
 
 /// Says whether the wave, at this radius, found a piece to hit in the cell.
-bool TryHit(const Wave& wave, float radius, Node& cell) {
+bool TryHit(const Shockwave& wave, float radius, Node& cell) {
     const Ref<Item> piece = cell.item;
     if (!piece || (wave.skipUndestroyable && piece->disableDestroy)) return false;
     if (FlatDistance(piece->Object().Position(), wave.start) >= radius) return false;
@@ -60,7 +60,7 @@ bool TryHit(const Wave& wave, float radius, Node& cell) {
     return true;
 }
 
-Routine RunWave(Board& board, Wave wave) {
+Routine RunWave(Board& board, Shockwave wave) {
     const float reach = ReachOf(board, wave);
     Log::Info("Redius: {}", reach);
 
@@ -91,8 +91,8 @@ void ShowTwoRainbows(const Item& first, const Item& second) {
 }
 
 Routine TwoRainbowDestroyCoroutine(Board& board, Ref<Item> first, Ref<Item> second) {
-    const Wave wave{.start = first->Object().Position(),
-                    .footcloth = first->node->footcloth || second->node->footcloth};
+    const Shockwave wave{.start = first->Object().Position(),
+                         .footcloth = first->node->footcloth || second->node->footcloth};
     board.inTwoRainbowDestroyCoroutine = board.inRainbowDestroy = true;
     Dim(*board.canvasFX);
     ShowTwoRainbows(*first, *second);
@@ -110,7 +110,7 @@ Routine TwoRainbowDestroyCoroutine(Board& board, Ref<Item> first, Ref<Item> seco
 }
 
 /// With `haltsBoard` nothing falls until it is over; without, the board refills behind the wave.
-Routine BlockDestroyCoroutine(Board& board, Wave wave, float fuseSeconds, bool haltsBoard) {
+Routine BlockDestroyCoroutine(Board& board, Shockwave wave, float fuseSeconds, bool haltsBoard) {
     board.inCakeDestroying = board.inRainbowDestroy = true;
     if (haltsBoard) board.inCakeDestroyCoroutine = true;
     co_await WaitSeconds{fuseSeconds};
@@ -132,7 +132,7 @@ void Board::TwoRainbowDestroy(Ref<Item> item, Ref<Item> item2) {
 }
 
 void Board::CakeDestroy(Ref<CakeSymbol> cakeSymbol) {
-    const Wave wave{.start = cakeSymbol->Center(), .skipUndestroyable = true};
+    const Shockwave wave{.start = cakeSymbol->Center(), .skipUndestroyable = true};
     StartRoutine(BlockDestroyCoroutine(*this, wave, kCakeFuseSeconds, true));
 }
 

@@ -30,11 +30,6 @@ float Back(float t, float overshoot) {
     return t * t * ((overshoot + 1) * t - overshoot);
 }
 
-float Elastic(float t) {
-    constexpr float kPeriod = 0.3f;
-    return Expo(t) * std::cos((1 - t) * 2 * kPi / kPeriod);
-}
-
 template <class In>
 float Out(In in, float t) {
     return 1 - in(1 - t);
@@ -72,18 +67,13 @@ float Eased(Ease ease, float t) {
         case Ease::InOutSine: return InOut(Sine, t);
         case Ease::InQuad: return Power<2>(t);
         case Ease::OutQuad: return Out(Power<2>, t);
-        case Ease::InOutQuad: return InOut(Power<2>, t);
         case Ease::InCubic: return Power<3>(t);
         case Ease::OutCubic: return Out(Power<3>, t);
-        case Ease::InOutCubic: return InOut(Power<3>, t);
-        case Ease::InQuint: return Power<5>(t);
         case Ease::OutQuint: return Out(Power<5>, t);
-        case Ease::InExpo: return Expo(t);
         case Ease::OutExpo: return Out(Expo, t);
         case Ease::InBack: return Back(t, kOvershoot);
         case Ease::OutBack: return 1 - Back(1 - t, kOvershoot);
         case Ease::InOutBack: return InOut([](float half) { return Back(half, kHalfOvershoot); }, t);
-        case Ease::OutElastic: return Out(Elastic, t);
         case Ease::OutBounce: return OutBounce(t);
         case Ease::InOutFlash: return InOut(Power<4>, t);
     }

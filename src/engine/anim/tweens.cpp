@@ -82,10 +82,6 @@ Tween& TweenShake(Ref<SceneObject> object, Property property, float seconds, con
     });
 }
 
-Tween& TweenPunch(Ref<SceneObject> object, Property property, Vec3 punch, float seconds, int vibrato) {
-    return TweenSwings(object, property, seconds, vibrato, [&punch] { return std::exchange(punch, -punch); });
-}
-
 void TurnAlong(SceneObject& object, Vec2 forward, Vec2 heading) {
     if (heading == Vec2{}) return;
     object.SetRotation(
@@ -161,12 +157,8 @@ Tween& TweenShakeScale(Ref<SceneObject> object, float seconds, const ShakeStyle&
     return TweenShake(object, kScale, seconds, style);
 }
 
-Tween& TweenPunchPosition(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato) {
-    return TweenPunch(object, kLocalPosition, punch, seconds, vibrato);
-}
-
 Tween& TweenPunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato) {
-    return TweenPunch(object, kScale, punch, seconds, vibrato);
+    return TweenSwings(object, kScale, seconds, vibrato, [&punch] { return std::exchange(punch, -punch); });
 }
 
 Tween& TweenValue(Ref<const Tracked> owner, float from, float to, float seconds,

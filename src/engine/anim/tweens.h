@@ -54,7 +54,6 @@ struct ShakeStyle {
 Tween& TweenShakePosition(Ref<SceneObject> object, float seconds, const ShakeStyle& style);
 Tween& TweenShakeScale(Ref<SceneObject> object, float seconds, const ShakeStyle& style);
 /// Out by `punch` and to and fro, `vibrato` swings a second.
-Tween& TweenPunchPosition(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato = 10);
 Tween& TweenPunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato = 10);
 
 // Numbers
@@ -94,15 +93,6 @@ Tween& TweenFade(Target&& target, float to, float seconds) {
         }
     };
     return TweenProperty(handle, to, seconds, alpha, [alpha](float value) { alpha() = Clamp01(value); });
-}
-
-/// For a filled image.
-template <class Target>
-Tween& TweenFill(Target&& target, float to, float seconds) {
-    const Ref handle{target};
-    return TweenProperty(
-        handle, to, seconds, [=] { return handle->fillAmount; },
-        [=](float value) { handle->fillAmount = Clamp01(value); });
 }
 
 }  // namespace engine

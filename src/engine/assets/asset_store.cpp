@@ -1,5 +1,6 @@
 #include "engine/assets/asset_store.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/assets/catalog.h"

@@ -117,11 +117,11 @@ private:
 /// The steps that come round each frame.
 enum class FrameStep { FixedUpdate, Update, Animate, LateUpdate, AfterRender, Count };
 
+// clang-format off
 /// One bit for each `FrameStep` that `T` overrides, whatever the override's access.
 template <class T>
 constexpr std::uint8_t FrameStepsOf() {
     using Inherited = void (Component::*)();
-    // clang-format off
     const bool inherited[] = {
         requires { { &T::FixedUpdate } -> std::same_as<Inherited>; },
         requires { { &T::Update } -> std::same_as<Inherited>; },
@@ -129,12 +129,12 @@ constexpr std::uint8_t FrameStepsOf() {
         requires { { &T::LateUpdate } -> std::same_as<Inherited>; },
         requires { { &T::AfterRender } -> std::same_as<Inherited>; },
     };
+    std::uint8_t steps = 0;
+    for (int step = 0; step < static_cast<int>(FrameStep::Count); ++step) {
+        if (!inherited[step]) steps |= 1 << step;
+    }
+    return steps;
+}
 // clang-format on
-std::uint8_t steps = 0;
-for (int step = 0; step < static_cast<int>(FrameStep::Count); ++step) {
-    if (!inherited[step]) steps |= 1 << step;
-}
-return steps;
-}
 
 }  // namespace engine

@@ -31,6 +31,12 @@ Ref<SceneObject> Instantiate(std::string_view path, Ref<SceneObject> parent) {
     return Instantiate(Load<Template>(path), parent);
 }
 
+Ref<SceneObject> InstantiateAt(std::string_view path, Vec3 position) {
+    const Ref<SceneObject> object = Instantiate(path);
+    if (object) object->SetPosition(position);
+    return object;
+}
+
 void Destroy(Ref<SceneObject> object, float delay) {
     if (!object) return;
     if (delay > 0) {

@@ -32,6 +32,9 @@ Ref<SceneObject> Instantiate(const Template* source, Ref<SceneObject> parent = n
 /// The same by asset path. A missing template is a fault and gives an empty handle.
 Ref<SceneObject> Instantiate(std::string_view path, Ref<SceneObject> parent = nullptr);
 
+/// The same as a root, which is moved to `position` once its creation steps have run.
+Ref<SceneObject> InstantiateAt(std::string_view path, Vec3 position);
+
 /// Destroys the object and all below it at the end of the frame, or `delay` seconds of game time later.
 /// It can be read until then. As with all of these, an empty or dead handle is ignored.
 void Destroy(Ref<SceneObject> object, float delay = 0);
@@ -50,7 +53,7 @@ void KeepAcrossScenes(SceneObject& root);
 /// The oldest active object of that name.
 Ref<SceneObject> FindObject(std::string_view name);
 
-/// The untyped form of `FindComponents`.
+/// The untyped forms of the two below.
 std::vector<Component*> FindComponents(bool (*matches)(const Component*));
 Component* FindComponent(const std::type_info& type, bool (*matches)(const Component*));
 
@@ -73,8 +76,8 @@ std::vector<Ref<T>> FindComponents() {
     return all;
 }
 
-/// The game's one `T`: the one in the scene, or else a new one on an object called `name`. Either way it
-/// survives scene loads from here on.
+/// The game's one `T`: the one on a root of the scene, or else a new one on an object called `name`. Either
+/// way it survives scene loads from here on.
 template <class T>
 T& Service(const char* name) {
     Ref<T>& instance = PerGame<Ref<T>>();

@@ -1,6 +1,6 @@
 #include "engine/storage/preferences.h"
 
-#include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -27,8 +27,6 @@ bool Preferences::Parse(const std::string& text) {
     for (const auto& [key, value] : json.items()) {
         if (value.is_number_integer()) {
             values.emplace(key, value.get<int>());
-        } else if (value.is_number_float()) {
-            values.emplace(key, value.get<float>());
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else {
@@ -49,27 +47,15 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     return Get(key, fallback);
 }
 
-float Preferences::GetFloat(std::string_view key, float fallback) const {
-    return Get(key, fallback);
-}
-
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return Get(key, std::string{fallback});
 }
 
 void Preferences::Set(std::string_view key, Value value) {
-    // JSON has no way to write these, and one bad value must not cost the whole file.
-    if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number))
-        return Remove(key);
-
     const auto found = values.find(key);
     if (found != values.end() && found->second == value) return;
     values.insert_or_assign(std::string{key}, std::move(value));
     changed = true;
-}
-
-void Preferences::Remove(std::string_view key) {
-    changed |= values.erase(std::string{key}) > 0;
 }
 
 void Preferences::Clear() {

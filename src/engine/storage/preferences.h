@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,21 +19,18 @@ public:
 
     /// Each gives `fallback` when the key is missing or holds another type.
     int GetInt(std::string_view key, int fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
-    void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
-    void Remove(std::string_view key);
     void Clear();
 
     /// Writes the changes now.
     void Save();
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = std::variant<int, std::string>;
 
     template <class T>
     T Get(std::string_view key, T fallback) const;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_sources.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "shell/config/numbered.h"
 #include "shell/config/paths/sound_paths.h"
 #include "shell/player/save_manager.h"
 #include "shell/resources/res_mgr.h"
@@ -20,7 +21,7 @@ constexpr float kFadedIn = 0.98f;
 using PendingClip = std::shared_ptr<std::optional<const AudioClip*>>;
 
 PendingClip RequestClip(std::string_view path) {
-    const auto pending = std::make_shared<PendingClip::element_type>();
+    auto pending = std::make_shared<PendingClip::element_type>();
     const auto listener = std::make_shared<LoadListener>(
         [pending](const Asset& asset) { *pending = dynamic_cast<const AudioClip*>(&asset); },
         [pending] { *pending = nullptr; });
@@ -28,7 +29,7 @@ PendingClip RequestClip(std::string_view path) {
     return pending;
 }
 
-bool Holds(const MusicSource& source, std::string_view path) {
+bool HasTrack(const MusicSource& source, std::string_view path) {
     return source.Clip() && source.Clip()->Path() == path;
 }
 
@@ -52,7 +53,7 @@ void AudioManager::PlayBGMMenu() {
 }
 
 void AudioManager::PlayBGMGame(int index) {
-    PlayTrack(fmt::format("{}{}", Configure::BGMPrefixGame, index));
+    PlayTrack(Numbered(Configure::BGMPrefixGame, index));
 }
 
 void AudioManager::PlayTrack(std::string path) {
@@ -64,7 +65,7 @@ void AudioManager::PlayTrack(std::string path) {
 
 Routine AudioManager::CrossFadeBGM(std::string path) {
     MusicSource& music = *audioSourceBGM;
-    if (Holds(music, path)) {
+    if (HasTrack(music, path)) {
         music.Stop();
     } else {
         while (music.IsPlaying() && music.Volume() > kFadedOut) {
@@ -146,7 +147,7 @@ void AudioManager::PlaySoundToolSameSame() {
 }
 
 void AudioManager::PlaySoundCombo(int combo) {
-    if (combo >= 0) PlaySound(fmt::format("{}{}", Configure::SoundComboPrefix, combo));
+    if (combo >= 0) PlaySound(Numbered(Configure::SoundComboPrefix, combo));
 }
 
 // Switches
@@ -164,7 +165,7 @@ void AudioManager::BGMTurnOff() {
 void AudioManager::BGMTurnOn() {
     if (!BgmOff()) return;
     SaveMgr::GetAudioSettingData().isBGMOn = true;
-    if (Holds(*audioSourceBGM, wantedTrack)) {
+    if (HasTrack(*audioSourceBGM, wantedTrack)) {
         audioSourceBGM->Play();
     } else if (!wantedTrack.empty()) {
         PlayTrack(wantedTrack);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "shell/config/numbered.h"
 #include "shell/config/paths/sound_paths.h"
 #include "shell/resources/res_mgr.h"
 #include "shell/util/date_text.h"
@@ -23,7 +24,7 @@ constexpr int kLastQuietStep = 1;
 constexpr float kComboInterval = 0.2f;
 
 std::string ComboPath(int step) {
-    return fmt::format("{}{}", Configure::SoundComboPrefix, step);
+    return Numbered(Configure::SoundComboPrefix, step);
 }
 
 std::vector<std::string> LouderThanCombo(int step) {

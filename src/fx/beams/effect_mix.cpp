@@ -7,11 +7,10 @@
 #include "fx/audio/audio_manager.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
+#include "shell/config/configure.h"
 
 namespace Korvane::Vardelle {
 namespace {
-
-constexpr std::string_view kSound = "Sound/sound_combine_pre_flash";
 
 EffectMix::Slot SideOf(const Node& cell, const Node& other) {
     if (cell.i == other.i) return cell.j < other.j ? EffectMix::kLeft : EffectMix::kRight;
@@ -28,7 +27,7 @@ Routine EffectMix::PlayEffect(Ref<Item> item1, Ref<Item> item2) {
     const bool vertical = slot == kTop || slot == kBottom;
     fxFlashV->SetActive(vertical);
     fxFlashH->SetActive(!vertical);
-    AudioManager::Instance().PlaySound(kSound);
+    AudioManager::Instance().PlaySound(Configure::sound_combine_pre_flash);
 
     co_await WaitSeconds{kSeconds};
     Object().SetActive(false);

@@ -1,12 +1,11 @@
 #include "fx/beams/line_beam.h"
 
-#include <fmt/core.h>
-
 #include "board/board.h"
 #include "engine/render/mask.h"
 #include "fx/effects/particle_manager.h"
 #include "level/cells/game_util.h"
 #include "pieces/item_type.h"
+#include "shell/config/numbered.h"
 #include "shell/config/paths/effect_paths.h"
 
 namespace Korvane::Vardelle {
@@ -29,8 +28,7 @@ Rect BetweenEdges(const Board& board, Line line) {
 }  // namespace
 
 void ShowLineBeam(const Board& board, Vec3 position, Line line, int color) {
-    const std::string path =
-        fmt::format("{}{}", Configure::effect_shuxiao1, std::clamp(color, 1, kColorCount) - 1);
+    const std::string path = Numbered(Configure::effect_shuxiao1, std::clamp(color, 1, kColorCount) - 1);
     const Ref<SceneObject> beam =
         ParticleManager::Instance().SpawnParticle(path, position, nullptr, kBeamSeconds);
     if (!beam) return;

@@ -48,7 +48,8 @@ void ParticleManager::OnStart() {
 
 Ref<SceneObject> ParticleManager::SpawnParticle(std::string_view path, Vec3 spawnPos, Ref<SceneObject> parent,
                                                 float destroyAfter) {
-    Ref<SceneObject> effect = TakeFromPool(path);
+    const auto pool = goPools.find(path);
+    Ref<SceneObject> effect = pool == goPools.end() ? nullptr : TakeOldest(pool->second);
     if (!effect) effect = Instantiate(GetPrefabObject(path));
     if (!effect) {
         ReportFault("The effect \"{}\" is missing", path);
@@ -61,17 +62,6 @@ Ref<SceneObject> ParticleManager::SpawnParticle(std::string_view path, Vec3 spaw
     effect->SetActive(true);
     PlayParticles(*effect);
     ScheduleEnd(*effect, path, destroyAfter);
-    return effect;
-}
-
-Ref<SceneObject> ParticleManager::TakeFromPool(std::string_view path) {
-    const auto found = goPools.find(path);
-    if (found == goPools.end()) return nullptr;
-    std::deque<Ref<SceneObject>>& pool = found->second;
-
-    // Whoever spawned a recycled effect may have destroyed it since.
-    Ref<SceneObject> effect;
-    for (; !effect && !pool.empty(); pool.pop_front()) effect = pool.front();
     return effect;
 }
 

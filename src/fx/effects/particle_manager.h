@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/string_map.h"
+#include "fx/pool_queue.h"
 #include "shell/prelude.h"
 
 namespace engine {
@@ -48,11 +48,10 @@ public:
     void OnStart() override;
 
 private:
-    Ref<SceneObject> TakeFromPool(std::string_view path);
     void OnPerformanceLevelChange(DevicePerformanceLevel level);
 
     bool useSimplifyVersion = false;
-    StringMap<std::deque<Ref<SceneObject>>> goPools;
+    StringMap<PoolQueue> goPools;
     std::vector<Ref<SceneObject>> lowPerformanceDisableList;
 };
 

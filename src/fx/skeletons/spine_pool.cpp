@@ -10,7 +10,7 @@ namespace Korvane::Vardelle {
 
 Ref<SceneObject> SpinePool::GetSpine(std::string_view path, std::string_view skin,
                                      std::string_view animation) {
-    Ref<SceneObject> spine = TakeParked({std::string{path}, std::string{skin}});
+    Ref<SceneObject> spine = TakeOldest(pools[{std::string{path}, std::string{skin}}]);
     // A new one waits out of sight as well, until its caller has placed it.
     if (!spine) spine = Instantiate(ResMgr::GetInstance().LoadAssetSync(path), Object());
     if (!spine) {
@@ -31,13 +31,6 @@ Ref<SceneObject> SpinePool::GetSpine(std::string_view path, std::string_view ski
 
     std::erase(listObjectUsing, nullptr);
     listObjectUsing.push_back(spine);
-    return spine;
-}
-
-Ref<SceneObject> SpinePool::TakeParked(const PathAndSkin& key) {
-    std::deque<Ref<SceneObject>>& parked = pools[key];
-    Ref<SceneObject> spine;
-    for (; !spine && !parked.empty(); parked.pop_front()) spine = parked.front();
     return spine;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "fx/pool_queue.h"
 #include "shell/prelude.h"
 
 namespace Korvane::Vardelle {
@@ -39,11 +39,10 @@ private:
 
     using PathAndSkin = std::pair<std::string, std::string>;
 
-    Ref<SceneObject> TakeParked(const PathAndSkin& key);
     void RecircleSpine(SceneObject& spine, const PathAndSkin& key);
 
     Vec3 parkingPosition;
-    std::map<PathAndSkin, std::deque<Ref<SceneObject>>> pools;
+    std::map<PathAndSkin, PoolQueue> pools;
     std::vector<Ref<SceneObject>> listObjectUsing;
 };
 

@@ -14,6 +14,7 @@
 #include "pieces/item.h"
 #include "pieces/layers/cell_layers.h"
 #include "shell/config/configure.h"
+#include "shell/config/numbered.h"
 #include "ui_level/bars/ui_target.h"
 
 namespace Korvane::Vardelle {
@@ -59,7 +60,7 @@ void Node::HitJelly() {
 
 void Node::LockExplode() {
     ShieldPiece(*this, Configure::SoundClearLock,
-                fmt::format("{}{}", Configure::FX_Explosion_LockPrefix, static_cast<int>(lockScript->type)));
+                Numbered(Configure::FX_Explosion_LockPrefix, static_cast<int>(lockScript->type)));
     if (lockScript->type == LockType::Lock2) {
         lockScript->type = LockType::Lock1;
         return ShowAs(*lockScript, "lock1");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/ranges.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 
@@ -52,7 +53,7 @@ Items FindMatchesColumn(const Node& node) {
 
 void Join(Items& items, const Items& more) {
     for (const Ref<Item>& item : more) {
-        if (std::ranges::count(items, item) == 0) items.push_back(item);
+        if (!Holds(items, item)) items.push_back(item);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "level/model/level_data.h"
 #include "level/text/format_error.h"

@@ -9,6 +9,10 @@ bool LevelData::Contains(CellCoord cell) const {
     return cell.row >= 0 && cell.row < row && cell.column >= 0 && cell.column < column;
 }
 
+std::string LevelData::HelpCardPath() const {
+    return "Textures/help/" + helpImage.substr(0, helpImage.find('.'));
+}
+
 GameTarget* LevelData::FindTarget(GameTargetType type) {
     return const_cast<GameTarget*>(std::as_const(*this).FindTarget(type));
 }

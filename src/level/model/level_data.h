@@ -102,6 +102,9 @@ struct LevelData {
     int IndexOf(CellCoord cell) const { return cell.column + cell.row * column; }
     bool Contains(CellCoord cell) const;
 
+    /// The asset path of the card that `helpImage` names.
+    std::string HelpCardPath() const;
+
     /// The first target of that kind, or null.
     GameTarget* FindTarget(GameTargetType type);
     const GameTarget* FindTarget(GameTargetType type) const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
@@ -74,8 +75,9 @@ void LoadScript(LevelData& level, std::string_view text, int startupMove,
 
 void LoadSpawnScripts(LevelData& level, std::string_view screen, const ScreenConfigConverter& converter) {
     for (const auto& [key, startupMove] : kStartupMoves) {
-        ReadSection(screen, key,
-                    [&](std::string_view text) { LoadScript(level, text, startupMove, converter); });
+        ReadSection(screen, key, [&, move = startupMove](std::string_view text) {
+            LoadScript(level, text, move, converter);
+        });
     }
 }
 

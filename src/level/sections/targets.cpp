@@ -5,6 +5,7 @@
 #include "level/sections/sections.h"
 #include "level/text/config_reader.h"
 #include "shell/config/configure.h"
+#include "shell/config/numbered.h"
 
 namespace Korvane::Vardelle::LevelSections {
 namespace {
@@ -129,7 +130,7 @@ void LoadTargets(LevelData& level, std::string_view target) {
     LoadAuto(level, target);
     for (int code = 0; code < kColorCount; ++code) {
         const std::string key = fmt::format("target_s{}", code);
-        const std::string icon = fmt::format("{}{}", Configure::SpriteCookiePrefix, code);
+        const std::string icon = Numbered(Configure::SpriteCookiePrefix, code);
         LoadTarget(level, target, {key, Type::Cookie, code + 1, icon});
     }
     for (const TargetKey& row : kTargetKeys) LoadTarget(level, target, row);

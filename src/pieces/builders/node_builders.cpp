@@ -1,7 +1,6 @@
 // Makes the object of each kind of piece on a cell. What a piece does once it stands is in item/.
 
 #include <algorithm>
-#include <array>
 
 #include <fmt/core.h>
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "board/board.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/render/mask.h"
 #include "level/cells/node.h"
@@ -119,12 +120,12 @@ void Item::StartFall() {
     accelerate = motion.gravity;
 
     std::vector<Ref<Item>>& falling = GetBoard().DroppingItemList;
-    if (std::ranges::find(falling, Ref<Item>{this}) == falling.end()) falling.emplace_back(this);
+    if (!Holds(falling, Ref<Item>{this})) falling.emplace_back(this);
 }
 
 void Item::FallInto(Node& cell) {
     const auto exits = PortalExits(GetBoard(), node);
-    exitTheFromNode = std::ranges::find(exits, Ref<Node>{cell}) != exits.end();
+    exitTheFromNode = Holds(exits, Ref<Node>{cell});
     if (exitTheFromNode) {
         portalsTaken[node] = GetBoard().MoveLeft();
         LeaveThroughPortal();

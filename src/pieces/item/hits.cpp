@@ -25,8 +25,7 @@ constexpr float kOilSplashSeconds = 3;
 constexpr float kOilGraceSeconds = 0.25f;
 
 void FlyFishbowlAway(Vec3 from, const Board& board) {
-    SceneObject& bowl = *Instantiate(kFishbowlPath);
-    bowl.SetPosition(from);
+    SceneObject& bowl = *InstantiateAt(kFishbowlPath, from);
     bowl.Get<FlyObject>()->BezierFly({board.fishbowlTargetPos->Position().x, from.y, from.z});
 }
 

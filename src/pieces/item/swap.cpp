@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
+#include "engine/core/ranges.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "fx/audio/audio_manager.h"
@@ -41,8 +42,7 @@ bool MayChangePlaces(const Item& a, const Item& b) {
 }
 
 bool IsTutorialPoint(const Board& board, const Node& cell) {
-    const std::vector<CellCoord>& points = board.Level().helpPointsList;
-    return std::ranges::find(points, CellCoord{cell.i, cell.j}) != points.end();
+    return Holds(board.Level().helpPointsList, cell.Coord());
 }
 
 /// Whether the piece in `top`, or one that it rests on, is dying or about to fall.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/ranges.h"
 #include "engine/scene/scene.h"
 #include "shell/panels/base_ui_panel.h"
 #include "shell/resources/res_mgr.h"
@@ -18,10 +19,6 @@ bool UIPathValid(UIType type) {
 
 void CallShow(Ref<SceneObject> panel) {
     if (const Ref<BaseUIPanel> script = panel ? panel->Get<BaseUIPanel>() : nullptr) script->Show();
-}
-
-bool Lists(const std::vector<UIType>& kinds, UIType type) {
-    return std::ranges::find(kinds, type) != kinds.end();
 }
 
 }  // namespace
@@ -82,9 +79,9 @@ void UIManager::ShowPanel(UIType type, std::any uiData) {
 
     const auto info = std::ranges::find(panelInfos, type, &PanelInfo::type);
     const bool ruled = info != panelInfos.end() && !panelStack.empty();
-    if (ruled && Lists(info->stopList, panelStack.back())) {
+    if (ruled && Holds(info->stopList, panelStack.back())) {
         HidePanel(type, true);
-    } else if (ruled && Lists(info->pauseList, panelStack.back())) {
+    } else if (ruled && Holds(info->pauseList, panelStack.back())) {
         pausedPanels.push_back(panel);
         if (panel) panel->SetActive(false);
     } else {

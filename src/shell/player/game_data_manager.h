@@ -53,6 +53,8 @@ public:
     void SetUsername(std::string value);
     int CoinCount() const { return gameData.coinCount; }
     void SetCoinCount(int value);
+    /// A negative amount spends.
+    void AddCoins(int amount) { SetCoinCount(CoinCount() + amount); }
     bool RemoveAds() const { return gameData.removeAds; }
     void SetRemoveAds(bool value);
     float TotalPayMoney() const { return gameData.totalPayMoney; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ranges.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 
@@ -49,7 +50,7 @@ void ResMgr::LoadAsset(std::string_view assetName, std::shared_ptr<ILoadListener
         return;
     }
     auto& waiting = RequestFor(assetName, assetType).m_LstListeners;
-    if (listeners && std::ranges::count(waiting, listeners) == 0) waiting.push_back(std::move(listeners));
+    if (listeners && !Holds(waiting, listeners)) waiting.push_back(std::move(listeners));
 }
 
 ResMgr::ResLoadRequest& ResMgr::RequestFor(std::string_view assetName, AssetType assetType) {

@@ -26,12 +26,12 @@ void GiveUpLevel() {
     Time::SetScale(1);
 }
 
+}  // namespace
+
 void ShowPauseAdvert() {
     AndroidSDKManager::Instance().HideNative();
     AndroidSDKManager::Instance().ShowInterstitial(SDKAgent::PAGE_PAUSE);
 }
-
-}  // namespace
 
 void QuitGame(SceneLoadedCallback onSceneLoadedCallback) {
     OzmiraSatisticUtil::TrackPauseExit();

@@ -12,4 +12,7 @@ void QuitGame(SceneLoadedCallback onSceneLoadedCallback = {});
 /// Shows the level's pre-level panel again, over the level scene.
 void ReplayGame();
 
+/// The advert that follows either of these, and every other button of the pause panel.
+void ShowPauseAdvert();
+
 }  // namespace Korvane::Vardelle::SessionMananger

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/ranges.h"
 #include "shell/prelude.h"
 
 namespace Korvane::Vardelle::Util {
@@ -19,9 +20,7 @@ Vec3 GetUIItemPosition(const SceneObject& item);
 /// Whether any of the lists that are a map's values holds `target`.
 template <class Map, class Value>
 bool ContainInAllValues(const Map& datas, const Value& target) {
-    return std::ranges::any_of(datas, [&target](const auto& entry) {
-        return std::find(entry.second.begin(), entry.second.end(), target) != entry.second.end();
-    });
+    return std::ranges::any_of(datas, [&target](const auto& entry) { return Holds(entry.second, target); });
 }
 
 /// An optional sign, then digits with at most one point. There need be no digit: the empty text counts.

@@ -58,12 +58,13 @@ void LoopScrollView::Recycle() {
 
     while (scrolledLines > m_CurrentIndex + 2 && m_CurrentIndex < TotalLines() - PageLines()) {
         ++m_CurrentIndex;
-        std::ranges::rotate(m_InstantiateItems, m_InstantiateItems.begin() + length);
+        std::rotate(m_InstantiateItems.begin(), m_InstantiateItems.begin() + length,
+                    m_InstantiateItems.end());
         for (int slot = cells - length; slot < cells; ++slot) ShowCell(slot);
     }
     while (scrolledLines < m_CurrentIndex + 1 && m_CurrentIndex > 0) {
         --m_CurrentIndex;
-        std::ranges::rotate(m_InstantiateItems, m_InstantiateItems.end() - length);
+        std::rotate(m_InstantiateItems.begin(), m_InstantiateItems.end() - length, m_InstantiateItems.end());
         for (int slot = 0; slot < length; ++slot) ShowCell(slot);
     }
 }

@@ -8,12 +8,13 @@
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
 #include "host/android_sdk_manager.h"
+#include "shell/config/configure.h"
 #include "shell/device/device_info.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_level/bars/gift_box.h"
 #include "ui_level/bars/tip_text.h"
 #include "ui_level/dialogs/ui_pause.h"
-#include "ui_level/widget_helpers.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -23,7 +24,6 @@ constexpr float kScoreFillRate = 0.25f;
 /// Degrees a second.
 constexpr float fxRotateSpeed = 360;
 constexpr int kGiftCoins = 30;
-constexpr std::string_view kChargeInSound = "Sound/sound_chargein";
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void UIBottom::FillChargeRing() {
 }
 
 void UIBottom::OnHit() {
-    AudioManager::Instance().PlaySound(kChargeInSound);
+    AudioManager::Instance().PlaySound(Configure::sound_chargein);
     if (DeviceInfo::GetPerformanceLevel() != DevicePerformanceLevel::Low) RestartEffect(*effectChargeHit);
 }
 
@@ -89,16 +89,15 @@ void UIBottom::SetGiftbox(Ref<GiftBox> box) {
 void UIBottom::OnGiftbox() {
     if (!giftBox || board->state != GameState::WaitUserSwap) return;
     btnGiftbox->SetInteractable(false);
-    AndroidSDKManager& sdk = AndroidSDKManager::Instance();
-    if (sdk.HasVideo()) sdk.ShowVideo(false);
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    if (bridge.HasVideo()) bridge.ShowVideo(false);
     giftBox->OnClick();
 }
 
 void UIBottom::ShowCoinTip() {
     TipText::FlyTo(*textTipCoin);
     TipText::FlyTo(*imageTipText);
-    GameDataManager& player = GameDataManager::Instance();
-    player.SetCoinCount(player.CoinCount() + kGiftCoins);
+    GameDataManager::Instance().AddCoins(kGiftCoins);
 }
 
 }  // namespace Korvane::Vardelle

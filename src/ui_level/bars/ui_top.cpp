@@ -9,8 +9,8 @@
 #include "fx/audio/audio_manager.h"
 #include "level/model/level_data.h"
 #include "shell/events/messenger.h"
+#include "shell/widgets/wiring.h"
 #include "ui_level/dialogs/ui_pause.h"
-#include "ui_level/widget_helpers.h"
 
 namespace Korvane::Vardelle {
 namespace {

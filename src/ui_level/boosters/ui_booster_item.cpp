@@ -8,8 +8,8 @@
 #include "level/model/level_data.h"
 #include "shell/events/messenger.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_level/boosters/ui_buy_props.h"
-#include "ui_level/widget_helpers.h"
 
 namespace Korvane::Vardelle {
 

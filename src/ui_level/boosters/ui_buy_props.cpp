@@ -57,10 +57,10 @@ void UIBuyProps::OnBuy() {
 }
 
 void UIBuyProps::OnFree() {
-    AndroidSDKManager& sdk = AndroidSDKManager::Instance();
-    if (!sdk.HasVideo()) return;
-    sdk.Use("video_buy_prop");
-    sdk.ShowVideo(true, btnFree);
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    if (!bridge.HasVideo()) return;
+    bridge.Use("video_buy_prop");
+    bridge.ShowVideo(true, btnFree);
 }
 
 void UIBuyProps::OnClose() {

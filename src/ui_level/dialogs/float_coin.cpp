@@ -3,7 +3,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/anim/tweens.h"
 #include "engine/ui/text.h"
-#include "ui_level/widget_helpers.h"
+#include "shell/widgets/wiring.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -9,7 +9,7 @@
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/scenes/loading_manager.h"
-#include "ui_level/widget_helpers.h"
+#include "shell/widgets/wiring.h"
 
 namespace Korvane::Vardelle {
 
@@ -25,10 +25,10 @@ void UIFailed::OnStart() {
 }
 
 void UIFailed::OnQuit() {
-    AndroidSDKManager& sdk = AndroidSDKManager::Instance();
-    sdk.ShowInterstitial(SDKAgent::PAGE_FAIL);
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    bridge.ShowInterstitial(SDKAgent::PAGE_FAIL);
     Object().Get<Animator>()->SetTrigger("Hide");
-    if (!GameDataManager::Instance().useCheatUI) sdk.ShowInterstitial(SDKAgent::PAGE_FAIL);
+    if (!GameDataManager::Instance().useCheatUI) bridge.ShowInterstitial(SDKAgent::PAGE_FAIL);
     LoadingManager::Instance().LoadScene(Configure::LevelSelect);
 }
 

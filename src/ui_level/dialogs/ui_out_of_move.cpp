@@ -14,6 +14,7 @@
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
 #include "ui_level/bars/ui_tip_word.h"
+#include "ui_level/wares.h"
 #include "ui_level/widget_helpers.h"
 #include "ui_meta/tasks/item_destroy_data.h"
 
@@ -28,8 +29,7 @@ constexpr float kCloseDelay = 0.1f;
 constexpr int kExtraSeconds = 20;
 /// The id under which the tasks count purchases of extra moves.
 constexpr int kPurchaseTallyId = 16;
-// From the second offer on, play goes on with two bombs.
-constexpr int kPreLevelBomb = 1;
+/// From the second offer on, play goes on with this many bombs.
 constexpr int kBombCount = 2;
 
 std::string_view TitleFor(UIOutOfMove::Cause cause) {
@@ -100,7 +100,7 @@ void UIOutOfMove::OnButtonBuyClick() {
     answered = true;
     lost = false;
     InitScript::ItemDestroyCountPlusOne(ItemDestroyData::GetKey(kPurchaseTallyId, 0));
-    player.SetCoinCount(player.CoinCount() - price);
+    player.AddCoins(-price);
     board->OnBuyFiveMove();
     if (board->timeMode) board->SetTimeLeft(board->TimeLeft() + kExtraSeconds);
     GameFlowController::FlowTransition(FlowState::Idle);

@@ -3,7 +3,6 @@
 #include "board/board.h"
 #include "engine/core/time.h"
 #include "fx/audio/audio_manager.h"
-#include "host/android_sdk_manager.h"
 #include "shell/scenes/session_mananger.h"
 #include "shell/widgets/ex_button.h"
 #include "ui_level/widget_helpers.h"
@@ -12,11 +11,6 @@ namespace Korvane::Vardelle {
 namespace {
 
 constexpr float kDimSeconds = 0.35f;
-
-void ShowAdvert() {
-    AndroidSDKManager::Instance().HideNative();
-    AndroidSDKManager::Instance().ShowInterstitial(SDKAgent::PAGE_PAUSE);
-}
 
 }  // namespace
 
@@ -28,7 +22,7 @@ void UIPause::OnCreate() {
 
     const auto bindSwitch = [this](std::string_view path, bool off, void (AudioManager::*flip)()) {
         const Ref<Button> button = BindButton(this, path, [flip] {
-            ShowAdvert();
+            SessionMananger::ShowPauseAdvert();
             (AudioManager::Instance().*flip)();
         });
         if (off) button->Object().Get<EXButton>()->SetOffSprite();
@@ -53,7 +47,7 @@ bool UIPause::CanClick() const {
 
 void UIPause::OnClose() {
     isShow = false;
-    ShowAdvert();
+    SessionMananger::ShowPauseAdvert();
     AudioManager::Instance().PlaySoundButtonClick();
     Time::SetScale(1);
     SlideOut(Object());

@@ -26,7 +26,6 @@ constexpr float kGiftOpening = 0.45f;
 constexpr float kButtonsDelay = 0.15f;
 
 constexpr std::string_view strStarAnim = "StarShowType2";
-constexpr std::array kStarSounds{Configure::sound_star_1, Configure::sound_star_2, Configure::sound_star_3};
 
 constexpr int kFireworkCount = 7;
 constexpr float kShortestFireworkPause = 0.2f;
@@ -74,7 +73,7 @@ Routine UIWin::Celebrate() {
         if (index < earned) {
             slot.fxCoinGlow->SetActive(true);
             slot.fxCoinStar->SetActive(true);
-            AudioManager::Instance().PlaySound(kStarSounds[index]);
+            AudioManager::Instance().PlaySound(Configure::kStarSounds[index]);
         }
     }
 
@@ -112,8 +111,7 @@ void UIWin::OnWatchVideo() {
     AndroidSDKManager::Instance().Use("video_win");
     AndroidSDKManager::Instance().ShowVideo(false, btnWatchVideo);
 
-    GameDataManager& player = GameDataManager::Instance();
-    player.SetCoinCount(player.CoinCount() + coins);
+    GameDataManager::Instance().AddCoins(coins);
     ShowNumber(*board->topUI->textCoin, 2 * coins);
 }
 

@@ -6,8 +6,8 @@
 #include "host/wexley_event_manager.h"
 #include "shell/config/configure.h"
 #include "shell/panels/ui_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_level/wares.h"
-#include "ui_level/widget_helpers.h"
 #include "ui_meta/home/game_main_page.h"
 
 namespace Korvane::Vardelle {
@@ -38,10 +38,10 @@ void UIBuyGameBeforeItem::OnButtonBuyClick() {
 }
 
 void UIBuyGameBeforeItem::OnButtonFreeClick() {
-    AndroidSDKManager& sdk = AndroidSDKManager::Instance();
-    if (!sdk.HasVideo()) return;
-    sdk.Use("video_buy_pre_item");
-    sdk.ShowVideo(true, btnFree, AdjustEventName::n_video_freepower);
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    if (!bridge.HasVideo()) return;
+    bridge.Use("video_buy_pre_item");
+    bridge.ShowVideo(true, btnFree, AdjustEventName::n_video_freepower);
     Object().SetActive(false);
 }
 

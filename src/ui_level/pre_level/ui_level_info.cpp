@@ -1,8 +1,7 @@
 #include "ui_level/pre_level/ui_level_info.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
+#include "engine/core/ranges.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "fx/skeletons/spine_manager.h"
@@ -12,12 +11,12 @@
 #include "shell/config/configure.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
-#include "shell/player/init_script.h"
 #include "shell/scenes/loading_manager.h"
 #include "shell/widgets/ex_panel.h"
 #include "ui_level/pre_level/ui_buy_game_before_item.h"
 #include "ui_level/wares.h"
 #include "ui_level/widget_helpers.h"
+#include "ui_meta/map/progress.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -68,8 +67,7 @@ void UILevelInfo::Show() {
     }
 
     for (int index = 0; index < std::ssize(slots); ++index) {
-        const bool open =
-            level > kLastLevelWithLocks || std::ranges::count(loaded.magicSelectList, index) > 0;
+        const bool open = level > kLastLevelWithLocks || Holds(loaded.magicSelectList, index);
         const SceneObject& slot = slots[index]->Object();
         slots[index]->SetInteractable(open);
         slot.Find("ImageLock")->SetActive(!open);
@@ -82,7 +80,7 @@ void UILevelInfo::Show() {
 void UILevelInfo::RefreshView() {
     for (int index = 0; index < std::ssize(slots); ++index) {
         const int stock = BeforeItemWare(index).Stock();
-        const bool picked = std::ranges::count(Picks(), index) > 0;
+        const bool picked = Holds(Picks(), index);
         const SceneObject& slot = slots[index]->Object();
         Text& count = *slot.Find<Text>("ImageNumber/Text");
         ShowNumber(count, stock);
@@ -108,8 +106,8 @@ void UILevelInfo::OnPlay() {
 
 void UILevelInfo::OnBtnWatchVideoClick() {
     if (!MayStart()) return;
-    AndroidSDKManager& sdk = AndroidSDKManager::Instance();
-    if (sdk.HasVideo()) sdk.ShowVideo(false, btnWatchVideo);
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    if (bridge.HasVideo()) bridge.ShowVideo(false, btnWatchVideo);
     Picks().push_back(DrawVideoItem());
     GameDataManager::Instance().tempData.lastPickIsGift = true;
     StartLevel();
@@ -118,8 +116,7 @@ void UILevelInfo::OnBtnWatchVideoClick() {
 /// Offers lives to a player who has none.
 bool UILevelInfo::MayStart() {
     if (leaving) return false;
-    const GameDataManager& player = GameDataManager::Instance();
-    if (!player.OpenLifeSystem || player.LifeAmount() > 0 || InitScript::IsInfiniteLife()) return true;
+    if (Progress::HasLifeToPlay()) return true;
     UIManager::Instance().ShowPanel(UIType::BuyLife);
     return false;
 }

@@ -43,13 +43,9 @@ Ref<UIBoosterItem> TaughtBooster(const Board& board) {
     return nullptr;
 }
 
-Ref<Node> NodeAt(const Board& board, CellCoord cell) {
-    return board.GetNode(cell.row, cell.column);
-}
-
 bool CanUseBooster(const Board& board) {
     const Ref<UIBoosterItem> button = TaughtBooster(board);
-    const Ref<Node> cell = NodeAt(board, board.Level().helpMagicPoint);
+    const Ref<Node> cell = board.GetNode(board.Level().helpMagicPoint);
     return button && !button->IsLocked() && cell && Board::TutorialTakesBooster(button->boosterType, *cell);
 }
 
@@ -57,7 +53,7 @@ bool CanUseBooster(const Board& board) {
 bool CanMakeSwap(const Board& board) {
     const std::vector<CellCoord>& points = board.Level().helpPointsList;
     if (points.size() < 2) return false;
-    const Ref<Node> first = NodeAt(board, points[0]), second = NodeAt(board, points[1]);
+    const Ref<Node> first = board.GetNode(points[0]), second = board.GetNode(points[1]);
     if (!first || !second || std::abs(first->i - second->i) + std::abs(first->j - second->j) != 1)
         return false;
 
@@ -98,7 +94,7 @@ void UINewbieHelp::Update() {
 
 void UINewbieHelp::TeachSwap() {
     const LevelData& level = board->Level();
-    Ref<Node> from = NodeAt(*board, level.helpPointsList[1]), to = NodeAt(*board, level.helpPointsList[0]);
+    Ref<Node> from = board->GetNode(level.helpPointsList[1]), to = board->GetNode(level.helpPointsList[0]);
     if (from->i > to->i) std::swap(from, to);
 
     float highest = from->Object().Position().y, lowest = to->Object().Position().y;
@@ -136,7 +132,7 @@ void UINewbieHelp::NextHelpStep() {
     clickedMagic = true;
     HideCard(kStepTime);
     spotlight.PutBack();
-    Node& node = *NodeAt(*board, board->Level().helpMagicPoint);
+    Node& node = *board->GetNode(board->Level().helpMagicPoint);
     Light(node);
     helpHand->SetPosition(node.Object().Position());
 }
@@ -161,9 +157,7 @@ void UINewbieHelp::Light(Node& node) {
 }
 
 void UINewbieHelp::ShowCard(float worldY) {
-    const std::string& file = board->Level().helpImage;
-    helpImage = Instantiate(
-        ResMgr::GetInstance().LoadAssetSync("Textures/help/" + file.substr(0, file.find('.'))), cardHolder);
+    helpImage = Instantiate(ResMgr::GetInstance().LoadAssetSync(board->Level().HelpCardPath()), cardHolder);
     if (!helpImage) return;
 
     helpImage->SetPosition({cardHolder->Position().x, worldY + kCardTravel, 0});

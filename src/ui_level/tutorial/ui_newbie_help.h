@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/scene.h"
 #include "shell/prelude.h"
 #include "ui_level/tutorial/spotlight.h"

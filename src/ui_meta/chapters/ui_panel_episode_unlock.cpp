@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "fx/audio/audio_manager.h"
+#include "shell/config/configure.h"
 #include "shell/config/data_prefab.h"
 
 namespace Korvane::Vardelle {
@@ -24,7 +25,7 @@ void UIPanelEpisodeUnlock::SetData(std::any value) {
 }
 
 void UIPanelEpisodeUnlock::PlaySound() {
-    AudioManager::Instance().PlaySound("Sound/sound_level_button_change");
+    AudioManager::Instance().PlaySound(Configure::sound_level_button_change);
 }
 
 }  // namespace Korvane::Vardelle

@@ -79,7 +79,7 @@ void GiftOpenPage::OnGetReward() {
 
 Routine GiftOpenPage::Reveal() {
     co_await NextFrame{};
-    AudioManager::Instance().PlaySound("Sound/sound_ui_giftopen_fish_coming");
+    AudioManager::Instance().PlaySound(Configure::sound_ui_giftopen_fish_coming);
     ChangeFishPace(kRestingPace);
     TweenMove(fish->Object(), fishEnd->Position(), kSwimIn).SetEase(Ease::OutBack);
     co_await WaitSeconds{kUntilBubbles};
@@ -95,7 +95,7 @@ Routine GiftOpenPage::Reveal() {
     btnComplete->Object().SetLocalScale(0);
     btnComplete->Object().SetActive(true);
     btnComplete->Object().Get<Animator>()->Play("ButtonPopShow");
-    AudioManager::Instance().PlaySound("Sound/sound_ui_button_popin");
+    AudioManager::Instance().PlaySound(Configure::sound_ui_button_popin);
     co_await WaitSeconds{kButtonPop};
 
     btnComplete->Object().Get<Animator>()->CrossFade("ButtonScaleYoyo", kButtonFade);

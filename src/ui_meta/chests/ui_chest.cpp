@@ -9,6 +9,7 @@
 #include "shell/events/messenger.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/chests/gift_open_page.h"
 #include "ui_meta/chests/static_data.h"
 #include "ui_meta/chests/ui_giftbox_tip.h"
@@ -44,7 +45,7 @@ void UIChest::Refresh(int unsavedStars) {
     GameDataManager& player = GameDataManager::Instance();
     if (isBlueChest) {
         const PlayerLevelTaskData* gift = CurrentLevelGift();
-        if (gift) textChestTarget->SetText(std::to_string(gift->targetLevel));
+        if (gift) ShowNumber(*textChestTarget, gift->targetLevel);
         return ShowFull(gift && !gift->claimed && player.LevelProgress() >= gift->targetLevel);
     }
 

@@ -25,8 +25,7 @@ constexpr float kSlowestLife = 0.75f;
 constexpr float kLifeBend = 0.6f;
 
 Ref<SceneObject> Launch(std::string_view path, Vec3 position) {
-    const Ref<SceneObject> flyer = Instantiate(path);
-    flyer->SetPosition(position);
+    const Ref<SceneObject> flyer = InstantiateAt(path, position);
     DrawOverBars(*flyer);
     return flyer;
 }
@@ -46,7 +45,7 @@ void GameMainPage::CollectCoin(Vec3 coinFlyStartPos) {
         .OnUpdate(trail, [coin, trail] { trail->SetPosition(coin->Position()); })
         .OnComplete(this, [this, coin, trail] {
             Destroy(trail, kTrailLingers);
-            AudioManager::Instance().PlaySound("Sound/sound_coin_add");
+            AudioManager::Instance().PlaySound(Configure::sound_coin_add);
             LandCoin(coin);
         });
     AudioManager::Instance().PlaySoundCollect();
@@ -55,8 +54,7 @@ void GameMainPage::CollectCoin(Vec3 coinFlyStartPos) {
 void GameMainPage::LandCoin(Ref<SceneObject> coin) {
     if (std::erase(flyingCoins, coin) == 0) return;
     Destroy(coin);
-    GameDataManager& player = GameDataManager::Instance();
-    player.SetCoinCount(player.CoinCount() + 1);
+    GameDataManager::Instance().AddCoins(1);
 }
 
 void GameMainPage::CollectLife(Vec3 lifeFlyStartPos) {

@@ -17,8 +17,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr std::array kStarSounds{Configure::sound_star_1, Configure::sound_star_2, Configure::sound_star_3};
-
 // The flow's pauses, in seconds.
 constexpr std::array kAfterPopUp{0.25f, 0.25f, 0.3f};
 constexpr float kBetweenFlights = 0.25f;
@@ -39,7 +37,7 @@ void AnnounceEpisode() {
         std::ranges::find(episodes, Progress::NewestLevel(), &DataPrefab::EpisodeData::UnlockLevel);
     if (opened == episodes.end()) return;
     UIManager::Instance().ShowPanel(UIType::UIPanelEpisodeUnlock, *opened);
-    AudioManager::Instance().PlaySound("Sound/sound_episode_unlock");
+    AudioManager::Instance().PlaySound(Configure::sound_episode_unlock);
 }
 
 void StepProgress(int starCount) {
@@ -123,7 +121,7 @@ void StarFlow::ResetStars() {
 void StarFlow::PopUp(int index) {
     stars[index]->SetActive(true);
     TweenScale(stars[index], 1, kPopUpSeconds).SetEase(Ease::OutBounce);
-    AudioManager::Instance().PlaySound(kStarSounds.at(index));
+    AudioManager::Instance().PlaySound(Configure::kStarSounds.at(index));
 }
 
 void StarFlow::Fly(int index) {
@@ -145,7 +143,7 @@ void StarFlow::Fly(int index) {
 
 void StarFlow::BumpButton() {
     btnEnterLevel->Object().Get<Animator>()->Play("button_idle");
-    AudioManager::Instance().PlaySound("Sound/sound_level_button_change");
+    AudioManager::Instance().PlaySound(Configure::sound_level_button_change);
 }
 
 void StarFlow::SparkleButton() {

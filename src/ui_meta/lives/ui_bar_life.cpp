@@ -6,6 +6,7 @@
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
+#include "shell/widgets/wiring.h"
 
 namespace Korvane::Vardelle {
 
@@ -28,7 +29,7 @@ void UIBarLife::Update() {
 
 void UIBarLife::RefreshView() {
     showsInfinite = InitScript::IsInfiniteLife();
-    textLife->SetText(std::to_string(GameDataManager::Instance().LifeAmount()));
+    ShowNumber(*textLife, GameDataManager::Instance().LifeAmount());
     textLife->Object().SetActive(!showsInfinite);
     imageInfinite->SetActive(showsInfinite);
     btnAdd->SetInteractable(!showsInfinite);

@@ -86,7 +86,7 @@ void UIBuyLife::OnBuyLife() {
     if (player.CoinCount() >= kRefillPrice) {
         const SingleSave priceAndLives;
         InitScript::AddPayTimesForFullLifes();
-        player.SetCoinCount(player.CoinCount() - kRefillPrice);
+        player.AddCoins(-kRefillPrice);
         player.LifeFull();
         OnClose();
     } else if (IsOnMap()) {
@@ -98,10 +98,10 @@ void UIBuyLife::OnBuyLife() {
 }
 
 void UIBuyLife::OnBtnADClick() {
-    AndroidSDKManager& host = AndroidSDKManager::Instance();
-    if (!host.HasVideo()) return;
-    host.Use(Configure::USE_VIDEO_MAIN);
-    host.ShowVideo(false, btnAD);
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    if (!bridge.HasVideo()) return;
+    bridge.Use(Configure::USE_VIDEO_MAIN);
+    bridge.ShowVideo(false, btnAD);
     btnAD->SetInteractable(false);
     GameDataManager::Instance().LifeUp();
     OnClose();

@@ -40,6 +40,11 @@ std::string StarTotalText() {
                        kStarsPerLevel * GameDataManager::totalLevelNum);
 }
 
+bool HasLifeToPlay() {
+    const GameDataManager& player = GameDataManager::Instance();
+    return !player.OpenLifeSystem || player.LifeAmount() > 0 || InitScript::IsInfiniteLife();
+}
+
 void OfferLevel(int level) {
     if (LevelLoader::Instance().LoadLevel(level)) UIManager::Instance().ShowPanel(UIType::LevelInfo);
 }

@@ -18,6 +18,9 @@ int CurrentEpisode();
 /// "57/900"
 std::string StarTotalText();
 
+/// Whether the player has a life to stake on a level, or needs none.
+bool HasLifeToPlay();
+
 // A level that cannot be loaded is a fault, and nothing follows.
 
 /// Loads the level and opens the pre-level panel.

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/map/progress.h"
 
 namespace Korvane::Vardelle {
@@ -37,7 +38,7 @@ void UIRankItem::ShowRank(int rankNum) const {
         Object().Find(fmt::format("Rank/Image{}", medal))->SetActive(medal == rankNum);
     }
     Text& number = *Object().Find<Text>("Rank/Text");
-    number.SetText(std::to_string(rankNum));
+    ShowNumber(number, rankNum);
     number.Object().SetActive(rankNum < 1 || rankNum > kMedals);
 }
 

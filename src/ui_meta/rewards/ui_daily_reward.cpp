@@ -69,10 +69,10 @@ void UIDailyReward::OnStart() {
 
 void UIDailyReward::OnBtnADClick() {
     if (collected) return;
-    AndroidSDKManager& host = AndroidSDKManager::Instance();
-    if (host.HasVideo()) {
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    if (bridge.HasVideo()) {
         WexleyEventManager::Instance().WexleyWatchVideo(AdjustEventName::n_video_login);
-        host.ShowVideo(false, btnAD);
+        bridge.ShowVideo(false, btnAD);
     }
     GrantRewards(TodaysReward(kDoubled - kPlain));
     Collect(kDoubled);

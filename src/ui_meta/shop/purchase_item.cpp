@@ -29,11 +29,11 @@ void PurchaseItem::OnPurchaseSuccess(std::string_view id) {
 }
 
 void PurchaseItem::OnBuy() {
-    AndroidSDKManager& host = AndroidSDKManager::Instance();
-    host.SLog("OnBuy:ID=" + itemID);
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    bridge.SLog("OnBuy:ID=" + itemID);
     if (itemID != kNoItem) return StartPurchase(itemID);
     Log::Error("Purchase item name is null!!!-{}", Object().Name());
-    host.SLog("OnBuy:Item ID is NULL");
+    bridge.SLog("OnBuy:Item ID is NULL");
 }
 
 }  // namespace Korvane::Vardelle

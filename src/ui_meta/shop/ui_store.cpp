@@ -50,10 +50,10 @@ void UIStore::BuyItem(std::string_view itemName) {
 }
 
 void UIStore::OnFreeCoin() {
-    AndroidSDKManager& host = AndroidSDKManager::Instance();
-    if (!host.HasVideo()) return;
-    host.Use(Configure::USE_VIDEO_STORE);
-    host.ShowVideo(true, btnFreeCoin);
+    AndroidSDKManager& bridge = AndroidSDKManager::Instance();
+    if (!bridge.HasVideo()) return;
+    bridge.Use(Configure::USE_VIDEO_STORE);
+    bridge.ShowVideo(true, btnFreeCoin);
 }
 
 }  // namespace Korvane::Vardelle

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "shell/events/messenger.h"
 #include "shell/player/init_script.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/rewards/rewards.h"
 
 namespace Korvane::Vardelle {
@@ -18,7 +19,7 @@ void UITaskItem::Refresh(TaskData& taskData) {
     data = &taskData;
     if (const auto* sprite = taskUI->iconSprites.Find(data->iconName)) icon->sprite = *sprite;
     textContent->SetText(data->content);
-    textCoinReward->SetText(std::to_string(data->reward));
+    ShowNumber(*textCoinReward, data->reward);
 
     const int count = data->Count();
     sliderText->SetText(fmt::format("{}/{}", count, data->condition));

@@ -1,5 +1,9 @@
 #include "board/core/matching/match_util.h"
 
+#include <array>
+#include <string>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Korvane::Vardelle::MatchUtil {

@@ -34,7 +34,7 @@ TEST(BonusTime, TurnsTheMovesLeftIntoSpecialsAndThoseIntoCoins) {
     EXPECT_GE(PlayToTheWinPanel(game), kCoinsForAnyWin + 4);
     EXPECT_EQ(game.GetBoard().MoveLeft(), 0);
     EXPECT_FALSE(SkipPanelShows());
-    EXPECT_EQ(TimesCalled(game, "AnalyticsLevelFinish(50)"), 1);
+    EXPECT_EQ(game.TimesCalled("AnalyticsLevelFinish(50)"), 1);
     EXPECT_TRUE(game.Player().SceneJumpByWin);
 }
 
@@ -118,7 +118,7 @@ TEST(Result, PaysOnceAndReportsNoFinishAfterAFailure) {
 
     EXPECT_EQ(game.Player().CoinCount(), coins + kCoinsForAnyWin);
     EXPECT_EQ(game.Player().GetLevelStar(50), 3);
-    EXPECT_EQ(TimesCalled(game, "AnalyticsLevelFinish(50)"), 0);
+    EXPECT_EQ(game.TimesCalled("AnalyticsLevelFinish(50)"), 0);
 }
 
 TEST(Result, ALossCostsALifeAndIsReported) {
@@ -127,7 +127,7 @@ TEST(Result, ALossCostsALifeAndIsReported) {
 
     EXPECT_TRUE(game.GetBoard().failedUI->Object().IsActive());
     EXPECT_EQ(game.Player().LifeAmount(), 4);
-    EXPECT_EQ(TimesCalled(game, "AnalyticsLevelFailed(50)"), 1);
+    EXPECT_EQ(game.TimesCalled("AnalyticsLevelFailed(50)"), 1);
     EXPECT_FALSE(game.Player().SceneJumpByWin);
 }
 

@@ -116,7 +116,7 @@ TEST(PreLevelItems, ComeFromTheStockUnlessTheyAreGifts) {
     EXPECT_EQ(player.GameBeforeItemColRowBreaker(), 0);
     EXPECT_EQ(player.GameBeforeItemRainbow(), 4);
     EXPECT_EQ(player.GameBeforeItemBombBreaker(), 5);
-    EXPECT_EQ(TimesCalled(game, "Use(prop_pre_colrow)"), 2);
+    EXPECT_EQ(game.TimesCalled("Use(prop_pre_colrow)"), 2);
 }
 
 TEST(PreLevelItems, KeepOffLayersAndTheTutorialsCells) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,10 +39,6 @@ inline int CountOf(ItemType type) {
 
 inline bool RunUntilState(TestGame& game, GameState state, double seconds = 10) {
     return game.RunUntil([state] { return TestGame::GetBoard().state == state; }, seconds);
-}
-
-inline int TimesCalled(const TestGame& game, const std::string& hostCall) {
-    return static_cast<int>(std::ranges::count(game.host.calls, hostCall));
 }
 
 }  // namespace Korvane::Vardelle

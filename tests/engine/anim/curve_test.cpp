@@ -1,7 +1,5 @@
 #include "engine/anim/curve.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
 namespace engine {

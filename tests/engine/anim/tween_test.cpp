@@ -163,17 +163,15 @@ TEST_F(Tweens, JoltsStayWithinTheirStrengthAndEndWhereTheyBegan) {
     EXPECT_EQ(object->LocalScale(), Vec3{1});
 }
 
-TEST_F(Tweens, ReachColoursFillsAndWholeNumbers) {
+TEST_F(Tweens, ReachColoursAndWholeNumbers) {
     Image& image = object->Add<Image>();
     const Ref<CanvasGroup> group = object->Add<CanvasGroup>();
     int shown = 0;
     TweenColor(image, {1, 0, 0, 0}, 1).SetEase(Ease::Linear);
-    TweenFill(&image, 0, 1).SetEase(Ease::Linear);
     TweenFade(group, 0, 1).SetEase(Ease::InBack);
     TweenNumber(object, 0, 20'000'001, 1, [&](int value) { shown = value; });
     game.Step(30);
     EXPECT_NEAR(image.color.g, 0.5f, 1e-3f);
-    EXPECT_NEAR(image.fillAmount, 0.5f, 1e-3f);
     EXPECT_EQ(group->alpha, 1);
     game.Step(30);
     EXPECT_EQ(group->alpha, 0);

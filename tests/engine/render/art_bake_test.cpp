@@ -22,7 +22,7 @@ std::string Bake(std::string_view sprites) {
         "'{1}' pack work . pages art/sheet.svg && '{1}' join index work/part.index && cat index",
         folder.Path(), DefaultAssetDir() + "/../../bin/bake-art");
     const bool succeeded = std::system(script.c_str()) == 0;
-    const std::string output = ReadFile(folder.Path() + "/out").value();
+    std::string output = ReadFile(folder.Path() + "/out").value();
     EXPECT_NE(succeeded, output.starts_with("error: ")) << output;
     return output;
 }

@@ -137,7 +137,7 @@ TEST_F(Painting, ASpriteThatIsDrawnSmallIsTheMeanOfItsPixels) {
     sprite.page = &page;
     sprite.uv = {{0, 0}, {1, 1}};
     Add([&](DrawList& list) { list.Add(&sprite, {{0, 0}, {25, 25}}, kWhite); });
-    EXPECT_NEAR(game.CaptureFrame().At({104, 96}).r, 255 / 8, 2);
+    EXPECT_NEAR(game.CaptureFrame().At({104, 96}).r, 255 / 8.0, 2);
 }
 
 TEST_F(Painting, PagesAreReleasedBeyondTheBudgetAndComeBack) {

@@ -130,13 +130,10 @@ TEST_F(Scrolling, ComesToRestExactlyAtAnEndAndThenFallsSilent) {
     game.Run(2);
     EXPECT_EQ(Scrolled(), 0);
 
-    for (const bool elastic : {true, false}) {
-        view.elastic = elastic;
-        view.SetVerticalNormalizedPosition(0.5f);
-        game.Drag({240, 310}, {240, 600});
-        game.Run(2);
-        EXPECT_EQ(Scrolled(), 800);
-    }
+    view.SetVerticalNormalizedPosition(0.5f);
+    game.Drag({240, 310}, {240, 600});
+    game.Run(2);
+    EXPECT_EQ(Scrolled(), 800);
 
     view.onValueChanged.Add(canvas, [](Vec2) { ADD_FAILURE() << "it still moves"; });
     game.Run(0.5);

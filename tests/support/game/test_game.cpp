@@ -1,5 +1,7 @@
 #include "support/game/test_game.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "board/board.h"
@@ -57,6 +59,10 @@ void TestGame::Settle() {
     // A shaken piece may still be swinging back to its centre.
     RunUntil([] { return !FindUnsoundness(); }, 1.5);
     EXPECT_EQ(FindUnsoundness(), std::nullopt) << testing::PrintToString(Picture());
+}
+
+int TestGame::TimesCalled(std::string_view hostCall) const {
+    return static_cast<int>(std::ranges::count(host.calls, hostCall));
 }
 
 Ref<Item> TestGame::ItemAt(int row, int column) {

@@ -33,6 +33,9 @@ public:
     /// Steps until the board is at rest. Fails the test when it never is, or is unsound then.
     void Settle();
 
+    /// How often the host has had that call, written as in `RecordingHost::calls`.
+    int TimesCalled(std::string_view hostCall) const;
+
     /// Empty, and `None`, for an empty cell.
     static Ref<Item> ItemAt(int row, int column);
     static ItemType KindAt(int row, int column);

@@ -1,7 +1,6 @@
 #include "font_metrics.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <optional>
 

@@ -70,7 +70,7 @@ Board& LevelPlay::GetBoard() {
 }
 
 Node& LevelPlay::NodeAt(CellCoord cell) {
-    return *GetBoard().GetNode(cell.row, cell.column);
+    return *GetBoard().GetNode(cell);
 }
 
 Vec2 LevelPlay::ScreenPositionOf(CellCoord cell) {

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/core/build/board_builder.h"
+#include "engine/core/ranges.h"
 #include "engine/scene/scene.h"
 #include "level/cells/game_util.h"
 #include "level/cells/node.h"
@@ -68,7 +69,7 @@ void GenerateTileLayer(Board& board) {
         node->type = level.tileLayerData[index];
         node->tile = Instantiate(TilePath(node->type), node->Object())->Get<Tile>();
         node->tile->node = node;
-        node->tile->IsSpawner = std::ranges::count(level.spawnerTileData, index) > 0;
+        node->tile->IsSpawner = Holds(level.spawnerTileData, index);
     }
 }
 
@@ -79,8 +80,8 @@ void GenerateTileBoard(Board& board) {
 void GenerateBar(Board& board) {
     for (const auto& cells : board.Level().barData) {
         const auto [upperLeft, lowerRight] = std::ranges::minmax(cells);
-        Node& first = *board.GetNode(upperLeft.row, upperLeft.column);
-        Node& second = *board.GetNode(lowerRight.row, lowerRight.column);
+        Node& first = *board.GetNode(upperLeft);
+        Node& second = *board.GetNode(lowerRight);
         if (!first.CanStoreItem() || !second.CanStoreItem()) continue;
 
         const bool upright = first.i == second.i;

@@ -17,6 +17,7 @@
 #include "ui_level/bars/ui_popup_target.h"
 #include "ui_level/bars/ui_target.h"
 #include "ui_level/tutorial/ui_newbie_help.h"
+#include "ui_level/wares.h"
 #include "ui_meta/chapters/big_level.h"
 #include "ui_meta/tasks/item_destroy_data.h"
 
@@ -27,7 +28,6 @@ constexpr std::array kLevelTracks{1, 3};
 constexpr float kStartDelay = 1.5f;
 constexpr float kTutorialDelay = 2.6f;
 constexpr float kPauseAfterPreLevelItems = 0.2f;
-constexpr int kPreLevelRainbow = 2;
 
 void ShowBackground(const Board& board) {
     const int last = static_cast<int>(board.texturesBG.size()) - 1;
@@ -63,8 +63,7 @@ void InitProperties(Board& board) {
 /// A tutorial shows only on the player's newest level, and only when its card exists.
 bool HasTutorial(const LevelData& level) {
     if (!level.hasHelp || level.level != GameDataManager::Instance().LevelProgress()) return false;
-    const std::string card = "Textures/help/" + level.helpImage.substr(0, level.helpImage.find('.'));
-    return ResMgr::GetInstance().LoadAssetSync(card, AssetType::Any) != nullptr;
+    return ResMgr::GetInstance().LoadAssetSync(level.HelpCardPath(), AssetType::Any) != nullptr;
 }
 
 }  // namespace

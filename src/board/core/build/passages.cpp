@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdlib>
 
 #include "board/board.h"
@@ -20,7 +19,7 @@ constexpr float kPortalOffset = 0.53f;
 
 /// The cell, if it is on the board and can hold pieces.
 Ref<Node> UsableNode(const Board& board, CellCoord cell) {
-    const Ref<Node> node = board.GetNode(cell.row, cell.column);
+    const Ref<Node> node = board.GetNode(cell);
     return node && node->CanStoreItem() ? node : nullptr;
 }
 
@@ -86,7 +85,7 @@ void GenerateRoadLayer(Board& board) {
         const std::size_t length = cells.size();
         for (std::size_t index = 0; index < length; ++index) {
             const CellCoord cell = cells[index];
-            Node& node = *road.emplace_back(board.GetNode(cell.row, cell.column));
+            Node& node = *road.emplace_back(board.GetNode(cell));
             DrawRoad(node, StepBetween(cell, cells[(index + length - 1) % length]),
                      StepBetween(cell, cells[(index + 1) % length]));
         }

@@ -1,10 +1,9 @@
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "board/board.h"
 #include "board/core/build/board_builder.h"
 #include "engine/core/log.h"
+#include "engine/core/ranges.h"
 #include "engine/scene/scene.h"
 #include "level/cells/node.h"
 #include "level/model/level_data.h"
@@ -14,6 +13,7 @@
 #include "pieces/layers/covering.h"
 #include "shell/config/configure.h"
 #include "shell/config/ids.h"
+#include "shell/config/numbered.h"
 #include "shell/config/sheets.h"
 #include "shell/config/sorting_orders.h"
 #include "shell/resources/resource_manager.h"
@@ -26,7 +26,7 @@ constexpr int kRecolorPasses = 100;
 constexpr int kShortestLine = 3;
 
 void AddMovableOil(Item& item, int layers) {
-    const std::string picture = fmt::format("{}{}", Configure::MovableOil, layers);
+    const std::string picture = Numbered(Configure::MovableOil, layers);
     item.movableOil =
         ResourceManager::CreateSprite(picture, item.Object(), SortingOrders::S_Moveoil)->Add<MovableOil>();
     item.movableOil->layerNumber = layers;
@@ -47,7 +47,7 @@ void ReplaceOilTarget(LevelData& level, int oiledCells) {
 }
 
 Ref<BlockSymbolBase> BlockSymbolAt(const Board& board, CellCoord cell) {
-    const Ref<Node> node = board.GetNode(cell.row, cell.column);
+    const Ref<Node> node = board.GetNode(cell);
     return node && node->item ? node->item->GetSymbolBase().As<BlockSymbolBase>() : nullptr;
 }
 
@@ -142,7 +142,7 @@ void GenerateNoMatches(Board& board) {
         bool recolored = false;
         for (const std::vector<Ref<Item>>& run : GetMatches(board)) {
             // Recolouring replaces a piece, so a run that has lost one is already broken.
-            if (std::ranges::count(run, nullptr) > 0) continue;
+            if (Holds(run, nullptr)) continue;
             const auto random =
                 std::ranges::find_if(run, [](Ref<Item> item) { return item->IsOriginRandom(); });
             if (random == run.end()) continue;

@@ -15,12 +15,12 @@ namespace {
 void StartEffect(Ref<SceneObject> effect) {
     if (!effect) return;
     effect->SetActive(true);
-    for (const Ref<ParticleSystem>& particles : effect->GetAllInChildren<ParticleSystem>()) particles->Play();
+    PlayParticles(*effect);
 }
 
 void StopEffect(Ref<SceneObject> effect) {
     if (!effect) return;
-    for (const Ref<ParticleSystem>& particles : effect->GetAllInChildren<ParticleSystem>()) particles->Stop();
+    StopParticles(*effect);
     effect->SetActive(false);
 }
 

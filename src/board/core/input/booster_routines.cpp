@@ -37,12 +37,6 @@ void ReportUse(int tallyId, std::string_view statisticsName, std::string_view pr
     AndroidSDKManager::Instance().Use(propName);
 }
 
-Ref<SceneObject> PlaceAt(std::string_view path, Vec3 position) {
-    const Ref<SceneObject> object = Instantiate(path);
-    if (object) object->SetPosition(position);
-    return object;
-}
-
 void Begin(std::string_view sound) {
     AudioManager::Instance().PlaySound(sound);
     UIManager::Instance().ShowPanel(UIType::RaycastMask);
@@ -80,7 +74,7 @@ Routine Board::OnMagicHammer(Ref<Node> node) {
     const Vec3 position = node->Object().Position();
     ReportUse(kHammerTallyId, "hammer", Configure::PROP_HAMMER);
     Begin(Configure::SoundMagicHammer);
-    const Ref<SceneObject> hammer = PlaceAt(Configure::AnimMagicHammer, position);
+    const Ref<SceneObject> hammer = InstantiateAt(Configure::AnimMagicHammer, position);
     co_await WaitSeconds{kHammerSwing};
 
     Destroy(hammer, kHammerLinger);
@@ -97,7 +91,7 @@ Routine Board::OnMagicBomb(Ref<Node> node) {
     const Vec3 position = node->Object().Position();
     ReportUse(kBombTallyId, "bomb", Configure::PROP_BOMB);
     Begin(Configure::SoundMagicBombFly);
-    const Ref<SceneObject> cross = PlaceAt(Configure::AnimMagicBomb, position);
+    const Ref<SceneObject> cross = InstantiateAt(Configure::AnimMagicBomb, position);
     co_await WaitSeconds{kBombFlight};
 
     Destroy(cross, kBombLinger);

@@ -1,11 +1,12 @@
 // Turns the pointer and the back key into the player's actions. The swap itself belongs to the piece.
 
-#include <algorithm>
 #include <cmath>
 
 #include "board/board.h"
 #include "board/core/input/booster.h"
+#include "board/core/piece_choice.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -113,7 +114,7 @@ bool Board::TutorialTakesDrag(const Node& node) {
 bool Board::TutorialTakesBooster(BoosterType booster, const Node& node) {
     if (!node.item || node.item->disableSwap || node.HasUpperSymbol()) return false;
     const Item& item = *node.item;
-    return !item.dropping && !item.destroying && !item.swapping && TakesBooster(booster, node);
+    return !IsInMotion(item) && TakesBooster(booster, node);
 }
 
 void Board::OnTutorialPress(Node& node) {
@@ -122,7 +123,7 @@ void Board::OnTutorialPress(Node& node) {
     if (newbieHelpUI->clickedMagic && boosterCell && TutorialTakesBooster(boosterUI->boosterType, node)) {
         EndNewbieHelp();
         StartBooster(node);
-    } else if (std::ranges::count(level->helpPointsList, cell) > 0 && TutorialTakesDrag(node)) {
+    } else if (Holds(level->helpPointsList, cell) && TutorialTakesDrag(node)) {
         StartDrag(*node.item);
     }
 }
@@ -148,8 +149,8 @@ void Board::OnPress(Node& node) {
     } else {
         item.Flash();
         if (!IsFree(item) || item.swapping) return;
-        const bool spokenFor = item.prepareToMove || item.rainbowDestroying ||
-                               std::ranges::count(roadMoveItemList, node.item) > 0;
+        const bool spokenFor =
+            item.prepareToMove || item.rainbowDestroying || Holds(roadMoveItemList, node.item);
         if (item.CanSingleClick()) {
             item.OnClick();
         } else if (item.CanSwap() && !spokenFor) {

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/core/matching/match_util.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
@@ -12,10 +13,6 @@ namespace Korvane::Vardelle {
 namespace {
 
 using Items = std::vector<Ref<Item>>;
-
-bool Holds(const Items& items, Ref<Item> item) {
-    return item && std::ranges::find(items, item) != items.end();
-}
 
 /// Pieces of waiting groups are on the grid too, so that they can grow into a stronger shape.
 MatchUtil::ColorGrid ColorsOf(const Board& board) {
@@ -32,7 +29,7 @@ MatchUtil::ColorGrid ColorsOf(const Board& board) {
 Items ItemsOf(const Board& board, const MatchUtil::MatchResult& shape) {
     Items items;
     for (const auto* points : {&shape.matchedPoints, &shape.matchedExpandPoints}) {
-        for (const CellCoord cell : *points) items.push_back(board.GetNode(cell.row, cell.column)->item);
+        for (const CellCoord cell : *points) items.push_back(board.GetNode(cell)->item);
     }
     return items;
 }
@@ -46,13 +43,14 @@ void MarkDisableProperties(const MatchedItmes& group, bool reserved) {
 
 /// Takes the weaker groups that share a piece with `group` off the queue, and says whether there were any.
 bool ReplaceWeakerGroups(std::vector<MatchedItmes>& queue, const MatchedItmes& group) {
-    return 0 < std::erase_if(queue, [&group](const MatchedItmes& waiting) {
-               const auto inWaiting = [&waiting](Ref<Item> item) { return Holds(waiting.items, item); };
-               const bool replaced = waiting.matchedType < group.matchedType && !waiting.isMatchedBySwap &&
-                                     std::ranges::any_of(group.items, inWaiting);
-               if (replaced) MarkDisableProperties(waiting, false);
-               return replaced;
-           });
+    const auto removed = std::erase_if(queue, [&group](const MatchedItmes& waiting) {
+        const auto inWaiting = [&waiting](Ref<Item> item) { return Holds(waiting.items, item); };
+        const bool replaced = waiting.matchedType < group.matchedType && !waiting.isMatchedBySwap &&
+                              std::ranges::any_of(group.items, inWaiting);
+        if (replaced) MarkDisableProperties(waiting, false);
+        return replaced;
+    });
+    return removed > 0;
 }
 
 void AddToDestroyQueue(std::vector<MatchedItmes>& queue, MatchedItmes group) {

@@ -1,9 +1,9 @@
 #include "board/core/matching/move_search.h"
 
 #include <array>
-#include <span>
 
 #include "board/board.h"
+#include "engine/core/ranges.h"
 #include "level/cells/node.h"
 #include "level/model/cell_coord.h"
 #include "pieces/item.h"
@@ -79,7 +79,7 @@ Items FirstMatch(const Board& board, const Item& scanned, int color,
 
         Items items{mover};
         for (const CellCoord offset : pattern.fixed) items.push_back(pieceOfColor(offset));
-        if (std::ranges::count(items, nullptr) == 0) return items;
+        if (!Holds(items, nullptr)) return items;
     }
     return {};
 }

@@ -25,9 +25,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr std::string_view kTargetsDoneSound = "Sound/sound_all_target_complete";
-constexpr std::string_view kCoinSound = "Sound/sound_coin_add";
-
 // From the last target on.
 constexpr float kSkipPanelDelay = 3;
 constexpr float kBonusDelay = 3.5f;
@@ -60,7 +57,7 @@ Routine CollectCoinCoroutine(Ref<UITop> topUI, Vec3 startPosition) {
     co_await flight;
 
     topUI->CollectCoin();
-    AudioManager::Instance().PlaySound(kCoinSound);
+    AudioManager::Instance().PlaySound(Configure::sound_coin_add);
     Destroy(coin);
 }
 
@@ -164,7 +161,7 @@ Routine BonusTime(Ref<Board> board) {
 }  // namespace
 
 Routine Board::OnLevelComplete() {
-    AudioManager::Instance().PlaySound(kTargetsDoneSound);
+    AudioManager::Instance().PlaySound(Configure::sound_all_target_complete);
     stopTimer = true;
     if (moveLeft < 0 && PiecesWhere(*this, &Item::IsBreaker).empty()) {
         GameFlowController::FlowTransition(FlowState::Win);

@@ -63,7 +63,7 @@ void Board::ShowPanelWin() {
     if (!alreadyAnalyticsLevelFailed) AndroidSDKManager::Instance().AnalyticsLevelFinish(level->level);
 
     GameDataManager& player = GameDataManager::Instance();
-    player.SetCoinCount(player.CoinCount() + topUI->CoinCount());
+    player.AddCoins(topUI->CoinCount());
     player.SceneJumpFromPlayScene = player.SceneJumpFromLevelPlay = player.SceneJumpByWin = true;
     StartRoutine(ShowUIWinCoroutine(this));
 }

@@ -1,6 +1,5 @@
 // Specials that come from outside the matching rules: the gift box's rainbow and the pre-level items.
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -9,6 +8,7 @@
 #include "board/core/piece_choice.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/random.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "fx/effects/particle_manager.h"
@@ -60,8 +60,7 @@ bool GivesWay(const Item& piece) {
 }
 
 bool IsTutorialCell(const LevelData& level, CellCoord cell) {
-    return std::ranges::count(level.helpPointsList, cell) > 0 ||
-           (!level.helpMagic.empty() && cell == level.helpMagicPoint);
+    return Holds(level.helpPointsList, cell) || (!level.helpMagic.empty() && cell == level.helpMagicPoint);
 }
 
 float FlyingRainbowScaleCurve(float part) {
@@ -103,8 +102,7 @@ void Board::GiftboxCounterDown(Vec3 startPos) {
     if (giftboxCounter == 0 || --giftboxCounter > 0) return;
     if (!AndroidSDKManager::Instance().HasVideo()) return;
 
-    const Ref<SceneObject> box = Instantiate(Configure::SpineLiHe);
-    box->SetPosition(startPos);
+    const Ref<SceneObject> box = InstantiateAt(Configure::SpineLiHe, startPos);
     bottomUI->SetGiftbox(box->Get<GiftBox>());
     const Vec3 swing = startPos - Vec3{LookRandom().Range(kLeastSwing, kMostSwing), 0, 0};
     TweenPath(box, BezierUtil::GetPath(kBoxPathPoints, startPos, swing, giftboxSpawnPoint->Position()),

@@ -21,8 +21,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr std::string_view kChargeFliesSound = "Sound/sound_charge_fly";
-
 constexpr float kSparkDepth = 80;
 constexpr float kSparkSpeed = 12;
 constexpr float kSparkTailSeconds = 0.5f;
@@ -74,10 +72,9 @@ private:
 };
 
 Routine FlyCharge(Vec3 start, Vec3 end) {
-    const Ref<SceneObject> charge = Instantiate(Configure::ChargeMagic);
-    charge->SetPosition(start);
+    const Ref<SceneObject> charge = InstantiateAt(Configure::ChargeMagic, start);
     ParticleManager::Instance().SpawnParticle(Configure::effect_energy_full_recycle, {}, charge);
-    AudioManager::Instance().PlaySound(kChargeFliesSound);
+    AudioManager::Instance().PlaySound(Configure::sound_charge_fly);
     auto flight = charge->Get<FlyObject>()->Fly(end, start);
     co_await flight;
     ParticleManager::Instance().SpawnParticle(Configure::effect_energy_trigger, end);
@@ -91,8 +88,7 @@ void Board::AddChargePoint(int count, Vec3 startPos) {
 
     const Vec3 start{Vec2{startPos}, kSparkDepth};
     const Vec3 ring{Vec2{bottomUI->effectCenter->Position()}, kSparkDepth};
-    const Ref<SceneObject> spark = Instantiate(Configure::effect_juneng_fly);
-    spark->SetPosition(start);
+    const Ref<SceneObject> spark = InstantiateAt(Configure::effect_juneng_fly, start);
     spark->SetActive(false);
     TweenPath(spark, BezierUtil::GetParaCurvePath(start, ring, DrawSparkAngle()), {.speed = kSparkSpeed})
         .SetEase(Ease::InSine)

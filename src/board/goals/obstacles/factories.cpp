@@ -1,10 +1,10 @@
 // A full factory throws cookies of its colour onto cookies of other colours.
 
-#include <algorithm>
 #include <array>
 
 #include "board/board.h"
 #include "board/core/piece_choice.h"
+#include "engine/core/ranges.h"
 #include "engine/scene/scene.h"
 #include "fx/effects/particle_manager.h"
 #include "fx/flights/flight.h"
@@ -74,8 +74,7 @@ void ThrowCookie(Ref<Item> factory, Ref<Node> node, Vec3 start) {
 void Board::FactoryProduce(Ref<Item> item) {
     const int count = item->movableOil ? 0 : static_cast<int>(factoryProduceStartPos.size());
     const std::vector<Ref<Item>> cookies = DrawPieces(*this, count, [&](const Item& piece) {
-        return TakesColor(piece) && piece.color != item->color &&
-               std::ranges::count(factoryProduceNodeList, piece.node) == 0;
+        return TakesColor(piece) && piece.color != item->color && !Holds(factoryProduceNodeList, piece.node);
     });
 
     const Vec3 origin = InFlightPlane(item->Object().Position());

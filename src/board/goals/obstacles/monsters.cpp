@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/core/piece_choice.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/time.h"
@@ -31,10 +32,6 @@ Ref<Item> GetCanSwapUpperItem(Ref<Item> monster) {
     return nullptr;
 }
 
-bool IsMoving(const Item& piece) {
-    return piece.swapping || piece.dropping || piece.destroying;
-}
-
 Tween& SlideIntoCell(Item& piece) {
     piece.swapping = true;
     return TweenLocalMove(piece.Object(), Item::kRestPosition, kClimbSeconds)
@@ -60,7 +57,7 @@ Routine MoveMonster(Ref<Board> board) {
 
     for (const Ref<Item>& monster : monsters) {
         Ref<Item> upper = GetCanSwapUpperItem(monster);
-        while (upper && (IsMoving(*monster) || IsMoving(*upper))) {
+        while (upper && (IsInMotion(*monster) || IsInMotion(*upper))) {
             co_await WaitSeconds{kPollSeconds};
             upper = GetCanSwapUpperItem(monster);
         }

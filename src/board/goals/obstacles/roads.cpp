@@ -59,7 +59,7 @@ void Shift(const Board& board, const Road& road) {
         pieces.front()->Object().SetPosition(pieces.back()->Object().Position() +
                                              Onward(road) * board.nodeSize);
     }
-    std::ranges::rotate(pieces, pieces.begin() + 1);
+    std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
     for (std::size_t index = 0; index < road.size(); ++index) {
         Item& piece = *pieces[index];
         piece.AttachTo(*road[index]);

@@ -19,7 +19,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-constexpr std::string_view kBearWakesSound = "Sound/sound_bear_popup";
 constexpr float kBearWakeSeconds = 0.5f;
 constexpr float kBearSpeed = 15;
 constexpr float kBearBendPerUnit = 0.6f;
@@ -54,7 +53,7 @@ Routine CollectBearCoroutine(Ref<Board> board, Ref<SceneObject> goBear, GameTarg
 
     awake->SetActive(true);
     awake->Get<Skeleton>()->Play(LiesOnItsSide(*goBear) ? "jellybear_heng" : "jellybear_shu", false);
-    AudioManager::Instance().PlaySound(kBearWakesSound);
+    AudioManager::Instance().PlaySound(Configure::sound_bear_popup);
     Destroy(goBear);
     co_await WaitSeconds{kBearWakeSeconds};
 

@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/core/piece_choice.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
@@ -73,7 +74,7 @@ std::string IconPath(const GameTarget& target) {
 
 bool IsExit(const LevelData& level, const Node& cell) {
     if (level.mapExitData.empty()) return cell.i == level.row - 1;
-    return std::ranges::count(level.mapExitData, cell.Coord()) > 0;
+    return Holds(level.mapExitData, cell.Coord());
 }
 
 GameTarget* TargetOfCat(LevelData& level, const Item& cat) {
@@ -85,8 +86,8 @@ GameTarget* TargetOfCat(LevelData& level, const Item& cat) {
 
 std::vector<Ref<Item>> CatsOnExits(const Board& board) {
     return PiecesWhere(board, [&level = board.Level()](const Item& piece) {
-        return piece.IsCollectable() && !piece.dropping && !piece.swapping && !piece.destroying &&
-               !piece.node->HasUpperSymbol() && IsExit(level, *piece.node) && TargetOfCat(level, piece);
+        return piece.IsCollectable() && !IsInMotion(piece) && !piece.node->HasUpperSymbol() &&
+               IsExit(level, *piece.node) && TargetOfCat(level, piece);
     });
 }
 

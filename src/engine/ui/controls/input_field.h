@@ -17,7 +17,6 @@ public:
     /// Drops control characters, what the field does not admit and what is over its limit.
     void SetText(std::string_view value);
 
-    bool IsFocused() const { return focused; }
     void SetFocused(bool value);
 
     void OnCreate() override;

@@ -85,7 +85,7 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     Placement wanted{event.PositionIn(viewport->Object()) + grip, Measure().range};
     const Vec2 pull = wanted.Overshoot();
     wanted.position -= pull;
-    for (int axis = 0; elastic && axis < 2; ++axis) {
+    for (int axis = 0; axis < 2; ++axis) {
         wanted.position[axis] += RubberBand(pull[axis], viewport->Size()[axis]);
     }
     MoveContent(wanted.position);
@@ -122,13 +122,12 @@ void ScrollRect::Glide(Placement placement, float seconds) {
         if (overshoot[axis] == 0) {
             speed = inertia && std::abs(speed) > kRestSpeed ? speed * std::pow(kGlideDecay, seconds) : 0;
             position += speed * seconds;
-            if (elastic) continue;
+            continue;
         }
 
         const float end = std::clamp(position, placement.range.min[axis], placement.range.max[axis]);
-        if (elastic) position = SmoothDamp(position, end, speed, kSpringSeconds, seconds);
-        const bool arrived = elastic ? std::abs(position - end) < kRestDistance : position != end;
-        if (!arrived) continue;
+        position = SmoothDamp(position, end, speed, kSpringSeconds, seconds);
+        if (std::abs(position - end) >= kRestDistance) continue;
         position = end;
         speed = 0;
     }

@@ -12,7 +12,8 @@ class Scrollbar;
 
 /// Moves `content` about inside `viewport` by drag, fling and wheel. It hears the pointer through the
 /// graphics on its object and below, so give the viewport an image (a clear one will do) and a `RectClip`.
-/// Content that is smaller than the viewport rests at the side where its pivot is.
+/// The content can be pulled past its ends, from where it springs back. Content that is smaller than the
+/// viewport rests at the side where its pivot is.
 class ScrollRect : public Component, public DragHandler, public WheelHandler {
 public:
     /// 0 at the left or bottom end and 1 at the right or top; beyond these while pulled past an end.
@@ -39,8 +40,6 @@ public:
 
     bool horizontal = true;
     bool vertical = true;
-    /// Whether the content can be pulled past its ends, from where it springs back.
-    bool elastic = true;
     /// Whether the content glides on after a drag.
     bool inertia = true;
     /// Layout pixels for each notch of the wheel.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 /// Asset paths of the music and sound effects.
@@ -58,11 +59,22 @@ inline constexpr std::string_view SoundToolSameBlast = "Sound/sound_tool_same_bl
 inline constexpr std::string_view sound_star_1 = "Sound/sound_star_1";
 inline constexpr std::string_view sound_star_2 = "Sound/sound_star_2";
 inline constexpr std::string_view sound_star_3 = "Sound/sound_star_3";
+inline constexpr std::array kStarSounds{sound_star_1, sound_star_2, sound_star_3};
 inline constexpr std::string_view sound_ui_giftopen_bubble_show = "Sound/sound_ui_giftopen_bubble_show";
 inline constexpr std::string_view sound_ui_giftopen_bubble_hide = "Sound/sound_ui_giftopen_bubble_hide";
 inline constexpr std::string_view sound_ui_win_gift_open = "Sound/sound_ui_win_gift_open";
 inline constexpr std::string_view sound_ui_task_claim = "Sound/sound_ui_task_claim";
 inline constexpr std::string_view sound_fx_firework = "Sound/sound_fx_firework";
 inline constexpr std::string_view sound_item_fallfinish = "Sound/sound_item_fallfinish";
+inline constexpr std::string_view sound_all_target_complete = "Sound/sound_all_target_complete";
+inline constexpr std::string_view sound_bear_popup = "Sound/sound_bear_popup";
+inline constexpr std::string_view sound_charge_fly = "Sound/sound_charge_fly";
+inline constexpr std::string_view sound_chargein = "Sound/sound_chargein";
+inline constexpr std::string_view sound_coin_add = "Sound/sound_coin_add";
+inline constexpr std::string_view sound_combine_pre_flash = "Sound/sound_combine_pre_flash";
+inline constexpr std::string_view sound_episode_unlock = "Sound/sound_episode_unlock";
+inline constexpr std::string_view sound_level_button_change = "Sound/sound_level_button_change";
+inline constexpr std::string_view sound_ui_button_popin = "Sound/sound_ui_button_popin";
+inline constexpr std::string_view sound_ui_giftopen_fish_coming = "Sound/sound_ui_giftopen_fish_coming";
 
 }  // namespace Korvane::Vardelle::Configure

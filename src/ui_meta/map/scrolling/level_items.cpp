@@ -7,7 +7,7 @@
 #include "shell/events/messenger.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
-#include "shell/player/init_script.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/map/progress.h"
 #include "ui_meta/map/scrolling/level_group_view.h"
 
@@ -22,7 +22,7 @@ constexpr float kBeforeSwell = 0.5f, kWhileSwollen = 0.35f, kAfterSwell = 1;
 
 void UILevelItem3::Set(int value) {
     level = value;
-    Object().Find<Text>("Text")->SetText(std::to_string(level));
+    ShowNumber(*Object().Find<Text>("Text"), level);
     RefreshView();
 
     const int stars = Progress::IsLocked(level) ? 0 : GameDataManager::Instance().GetLevelStar(level);
@@ -44,8 +44,7 @@ void UILevelItem3::RefreshView() {
 }
 
 void UILevelItem3::OnClick() {
-    const GameDataManager& player = GameDataManager::Instance();
-    if (InitScript::IsInfiniteLife() || player.LifeAmount() > 0 || !player.OpenLifeSystem) {
+    if (Progress::HasLifeToPlay()) {
         Progress::OfferLevel(level);
     } else {
         UIManager::Instance().ShowPanel(UIType::BuyLife);
@@ -54,7 +53,7 @@ void UILevelItem3::OnClick() {
 
 void UILevelItem2::Set(int value) {
     level = value;
-    Object().Find<Text>("ImageStarNone/Text")->SetText(std::to_string(level));
+    ShowNumber(*Object().Find<Text>("ImageStarNone/Text"), level);
     RefreshView();
 }
 

@@ -8,6 +8,7 @@
 #include "ui_meta/lives/lives_items.h"
 #include "ui_meta/lives/ui_bar_life.h"
 #include "ui_meta/map_game.h"
+#include "ui_meta/stage.h"
 
 namespace Korvane::Vardelle {
 namespace {

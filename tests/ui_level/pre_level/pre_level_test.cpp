@@ -64,7 +64,7 @@ TEST(PreLevel, TheLevelStartsOnce) {
     }
     game.RunUntilScene(Configure::LevelPlay);
     EXPECT_EQ(Picks().size(), 1u);
-    EXPECT_EQ(CountOf(game.host.calls, "AnalyticsLevelStart(40)"), 1);
+    EXPECT_EQ(game.TimesCalled("AnalyticsLevelStart(40)"), 1);
 }
 
 TEST(PreLevel, WithNoLifeBothButtonsOfferLivesIfLivesCount) {

@@ -17,7 +17,7 @@ GameMainPage& HomePage() {
 
 /// The page that fills the screen, if its tab is the one that is raised.
 std::string PageInView() {
-    for (const std::string name : {"Lives", "Shop", "Home", "Team", "Task"}) {
+    for (std::string name : {"Lives", "Shop", "Home", "Team", "Task"}) {
         const bool centred = std::abs(ScreenCenterOf(ObjectAt(kPages + name)).x - 240) < 1;
         if (centred && ObjectAt("Buttons/Button" + name + "/Rect2").IsActive()) return name;
     }

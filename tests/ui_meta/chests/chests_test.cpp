@@ -2,6 +2,7 @@
 #include "shell/player/init_script.h"
 #include "ui_meta/chests/ui_chest.h"
 #include "ui_meta/ledger.h"
+#include "ui_meta/stage.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -28,7 +29,7 @@ void OpenChest(TestGame& game, std::string_view chest) {
 
 std::vector<std::string> ReadTip(TestGame& game, std::string_view chest) {
     ClickAndWait(game, chest);
-    const std::vector<std::string> words = WordsIn(ObjectAt("PanelGiftboxTip"));
+    std::vector<std::string> words = WordsIn(ObjectAt("PanelGiftboxTip"));
     ClickAndWait(game, "PanelGiftboxTip/Content/ButtonClose");
     return words;
 }

@@ -1,6 +1,9 @@
+#include <string_view>
+#include <vector>
+
 #include <gmock/gmock.h>
 
-#include "level_texts.h"
+#include "level/level_texts.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -3,6 +3,7 @@
 #include "shell/config/sku_id.h"
 #include "ui_meta/ledger.h"
 #include "ui_meta/shop/ui_store_item.h"
+#include "ui_meta/stage.h"
 
 namespace Korvane::Vardelle {
 namespace {

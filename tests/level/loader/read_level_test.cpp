@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <map>
 #include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
-#include "level_texts.h"
+#include "level/level_texts.h"
 
 namespace Korvane::Vardelle {
 namespace {

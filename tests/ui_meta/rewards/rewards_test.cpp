@@ -5,6 +5,7 @@
 #include "shell/player/single_save.h"
 #include "ui_meta/ledger.h"
 #include "ui_meta/rewards/ui_video_reward.h"
+#include "ui_meta/stage.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -74,7 +75,7 @@ TEST(DailyReward, PaysEachDayOncePlainOrDoubled) {
                 lines.push_back(fmt::format("x{}", amount *= video ? 2 : 1));
             EXPECT_EQ(ledger.Changes(), expected);
             EXPECT_EQ(PopupLines(), lines);
-            EXPECT_EQ(std::ranges::count(game.host.calls, "Request(3)"), video ? 1 : 0);
+            EXPECT_EQ(game.TimesCalled("Request(3)"), video ? 1 : 0);
             EXPECT_FALSE(PanelExists(UIType::DailyReward));
             ClickAndWait(game, "PanelVideoReward/Content/Button");
         }

@@ -53,7 +53,7 @@ TEST(Losing, BuyGoOnDeclineFailAndReplay) {
     ASSERT_TRUE(WaitFor(game, "PanelFailed"));
     EXPECT_EQ(Bombs(), 0) << "bombs come only when play goes on";
     EXPECT_EQ(game.Player().LifeAmount(), lives - 1);
-    EXPECT_EQ(CountOf(game.host.calls, "AnalyticsLevelFailed(50)"), 1);
+    EXPECT_EQ(game.TimesCalled("AnalyticsLevelFailed(50)"), 1);
     EXPECT_EQ(TextAt("PanelFailed/Content/TextScore"), std::to_string(game.GetBoard().score));
 
     const Ref<Board> lost = game.GetBoard();
@@ -116,7 +116,7 @@ TEST(Losing, TimeCanBeBoughtAndThenRunsAgain) {
     TestGame game{Timed(4), WithCoins(1200)};
     ASSERT_TRUE(WaitFor(game, kOffer));
     EXPECT_EQ(TextAt("PanelOutOfMove/Content/TextTitle"), "Out of time!");
-    EXPECT_EQ(CountOf(game.host.calls, "AnalyticsLevelFailed(50)"), 0);
+    EXPECT_EQ(game.TimesCalled("AnalyticsLevelFailed(50)"), 0);
     Click(game, kBuy);
     EXPECT_EQ(TextAt("PanelTop/Time/Text"), "20");
     EXPECT_EQ(game.Player().CoinCount(), 300);
@@ -170,7 +170,7 @@ TEST(Losing, QuittingTheFailPanelLeadsToTheMap) {
     Click(game, kDecline);
     ASSERT_TRUE(WaitFor(game, "PanelFailed"));
     Click(game, "PanelFailed/Content/ButtonQuit");
-    EXPECT_EQ(CountOf(game.host.calls, "ShowInterstitial(failed)"), 2);
+    EXPECT_EQ(game.TimesCalled("ShowInterstitial(failed)"), 2);
     game.RunUntilScene(Configure::LevelSelect);
 }
 
@@ -205,7 +205,7 @@ TEST(Pause, HomeCostsOneLife) {
     game.Tap(home);
     game.RunUntilScene(Configure::LevelSelect);
     EXPECT_EQ(game.Player().LifeAmount(), lives - 1);
-    EXPECT_EQ(CountOf(game.host.calls, "AnalyticsLevelFailed(50)"), 1);
+    EXPECT_EQ(game.TimesCalled("AnalyticsLevelFailed(50)"), 1);
 }
 
 TEST(Pause, AfterRetryTheOldLevelStandsStill) {
@@ -217,7 +217,7 @@ TEST(Pause, AfterRetryTheOldLevelStandsStill) {
     game.Run(10);
     EXPECT_GT(game.GetBoard().TimeLeft(), 0);
     EXPECT_EQ(game.Player().LifeAmount(), lives - 1);
-    EXPECT_EQ(CountOf(game.host.calls, "ShowInterstitial(pause)"), 2);
+    EXPECT_EQ(game.TimesCalled("ShowInterstitial(pause)"), 2);
 
     Click(game, "PanelLevelInfo/Content/ButtonClose");
     game.RunUntilScene(Configure::LevelSelect);

@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 #include "host/sdk_json.h"
-#include "ui_meta/ledger.h"
+#include "ui_meta/stage.h"
 
 namespace Korvane::Vardelle {
 namespace {

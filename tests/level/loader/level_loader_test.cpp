@@ -1,7 +1,7 @@
 #include "level/loader/level_loader.h"
 
+#include "level/level_texts.h"
 #include "level/spawn/ratio_manager.h"
-#include "level_texts.h"
 #include "shell/config/sheets.h"
 #include "support/engine/test_engine.h"
 

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/button.h"
 #include "shell/player/init_script.h"
 #include "ui_meta/ledger.h"
+#include "ui_meta/stage.h"
 #include "ui_meta/tasks/ui_task.h"
 
 namespace Korvane::Vardelle {
