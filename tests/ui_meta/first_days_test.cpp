@@ -1,3 +1,4 @@
+#include "headless/game/navigator.h"
 #include "shell/player/init_script.h"
 #include "ui_meta/map_game.h"
 
@@ -14,32 +15,21 @@ void UseEasyLevels() {
     for (int level = 1; level <= 5; ++level) LevelLoader::Instance().SetLevelText(level, easy.Text());
 }
 
-/// Clicks as soon as the object is there and has come to rest.
-void ClickWhenReady(TestGame& game, std::string_view name, std::string_view path) {
-    const auto ready = [&] {
-        const Ref<SceneObject> panel = FindObject(name);
-        return panel && panel->Find(path)->IsActive() && CanReach(*panel->Find(path));
-    };
-    ASSERT_TRUE(game.RunUntil(ready, 90)) << name << "/" << path;
-    game.Run(0.5);
-    Click(game, *FindObject(name)->Find(path));
-}
-
 /// From the pre-level panel, through the level, back to the map.
 void WinOfferedLevel(TestGame& game, int level) {
-    ClickWhenReady(game, "PanelLevelInfo", "Content/ButtonPlayNoAD");
+    Navigator{game}.Press("PanelLevelInfo/Content/ButtonPlayNoAD");
     game.RunUntilScene(Configure::LevelPlay);
     ASSERT_EQ(LevelLoader::Instance().Current().level, level);
     ASSERT_TRUE(game.WaitForOpening());
 
     game.Swipe({2, 2}, {1, 2});
-    ClickWhenReady(game, "PanelWin", "Content/ButtonQuitNoAD");
+    Navigator{game}.Press("PanelWin/Content/ButtonQuitNoAD");
     game.RunUntilScene(Configure::LevelSelect);
 }
 
 void ClaimDailyReward(TestGame& game) {
-    ClickWhenReady(game, "PanelDailyReward", "Content/ButtonCloseNoAD");
-    ClickWhenReady(game, "PanelVideoReward", "Content/Button");
+    Navigator{game}.Press("PanelDailyReward/Content/ButtonCloseNoAD");
+    Navigator{game}.Press("PanelVideoReward/Content/Button");
     game.Run(0.5);
 }
 

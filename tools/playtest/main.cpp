@@ -27,6 +27,20 @@ void AddRangeOption(CLI::App& app, const std::string& name, NumberRange& range, 
     app.add_option_function<std::string>(name, parse, help)->type_name("A-B");
 }
 
+void AddMonkeyAndJourneyOptions(CLI::App& app, MonkeyRun& monkey, JourneyRun& journey) {
+    app.add_option("--monkey", monkey.frames, "Do anything at random on every screen, so long with each seed")
+        ->type_name("FRAMES")
+        ->check(CLI::PositiveNumber)
+        ->excludes("--levels", "--file", "--random-boards", "--until-won", "--player");
+    app.add_option("--journey", journey.lastLevel, "Take a new player through the real screens to that level")
+        ->type_name("N")
+        ->check(CLI::Range(1, GameDataManager::totalLevelNum))
+        ->excludes("--levels", "--file", "--random-boards", "--until-won", "--player", "--monkey", "--seeds");
+    const auto setSeed = [&](std::uint64_t seed) { monkey.firstSeed = journey.seed = seed; };
+    app.add_option_function<std::uint64_t>("--seed", setSeed, "The journey's seed, or the monkey's first")
+        ->check(CLI::PositiveNumber);
+}
+
 void AddTourOptions(CLI::App& app, TourRun& tour) {
     CLI::Option* dir =
         app.add_option("--tour", tour.dir, "Save a picture of every screen, piece and combo here");
@@ -65,23 +79,9 @@ int Main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option("--threads", run.threads, "How many play at once; by default one on each core");
 
-    std::int64_t monkeyFrames = 0;
-    int journeyLevels = 0;
-    std::uint64_t firstSeed = 1;
-    CLI::Option* monkey =
-        app.add_option("--monkey", monkeyFrames,
-                       "Do anything at random on every screen, for that many frames with each seed")
-            ->type_name("FRAMES")
-            ->check(CLI::PositiveNumber);
-    CLI::Option* journey = app.add_option("--journey", journeyLevels,
-                                          "Take a new player through the real screens until level N is won")
-                               ->type_name("N")
-                               ->check(CLI::Range(1, GameDataManager::totalLevelNum));
-    app.add_option("--seed", firstSeed, "The journey's seed, or the first of the monkey's")
-        ->check(CLI::PositiveNumber);
-    for (CLI::Option* mode : {monkey, journey})
-        mode->excludes("--levels", "--file", "--random-boards", "--until-won", "--player");
-    journey->excludes("--monkey", "--seeds");
+    MonkeyRun monkey;
+    JourneyRun journey;
+    AddMonkeyAndJourneyOptions(app, monkey, journey);
 
     TourRun tour;
     AddTourOptions(app, tour);
@@ -92,8 +92,11 @@ int Main(int argc, char** argv) {
         return app.exit(error) == 0 ? 0 : kBadUsage;
     }
 
-    if (*monkey) return RunMonkeys({monkeyFrames, firstSeed, run.seeds, run.shotsDir, run.threads});
-    if (*journey) return RunJourney({journeyLevels, firstSeed, run.shotsDir});
+    monkey.seeds = run.seeds;
+    monkey.threads = run.threads;
+    monkey.shotsDir = journey.shotsDir = run.shotsDir;
+    if (app.count("--monkey") > 0) return RunMonkeys(monkey);
+    if (app.count("--journey") > 0) return RunJourney(journey);
     if (app.count("--tour") > 0) return RunTour(tour);
 
     run.player = player == "random" ? PlayerKind::Random : PlayerKind::Greedy;

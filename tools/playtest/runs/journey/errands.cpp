@@ -29,7 +29,7 @@ int Wealth() {
 }
 
 void ExpectPaid(std::string_view payer, int wealthBefore) {
-    if (Wealth() <= wealthBefore) throw Breach{fmt::format("{} paid nothing", payer)};
+    Require(Wealth() > wealthBefore, "{} paid nothing", payer);
 }
 
 bool OpensEpisode(int level) {
@@ -62,7 +62,7 @@ void Errands::Celebrate(int level) {
     }
     const auto leadsOn = [] { return FindObject("PanelLevelInfo") || FindObject("PanelDailyReward"); };
     if (!game.RunUntil(leadsOn, kLongestStarFlow)) throw DeadEnd{"nothing follows the star flow"};
-    if (game.Player().LevelProgress() != level + 1) throw Breach{"the win did not open the next level"};
+    Require(game.Player().LevelProgress() == level + 1, "the win did not open the next level");
     if (!FindObject("PanelDailyReward")) return;
 
     navigator.GoHome();

@@ -56,7 +56,7 @@ void Traveller::Finish() {
     const int coins = game.Player().CoinCount();
     navigator.GoHome();
     watch.Check();
-    if (game.Player().CoinCount() != coins) throw Breach{"a reward was paid a second time"};
+    Require(game.Player().CoinCount() == coins, "a reward was paid a second time");
 }
 
 PlayResult Traveller::Attempt(int level, int attempt) {
@@ -65,7 +65,7 @@ PlayResult Traveller::Attempt(int level, int attempt) {
     if (lavish) PickItems();
     if (game.Player().LifeAmount() == 0) ++diary["waitsForLife"];
     navigator.EnterOfferedLevel();
-    if (game.GetBoard().Level().level != level) throw Breach{"another level was entered"};
+    Require(game.GetBoard().Level().level == level, "another level was entered");
 
     const std::int64_t firstFrame = game.FramesRun();
     if (game.GetBoard().inNewbieHelp) ++diary["tutorials"];
@@ -96,7 +96,7 @@ bool Traveller::BuyMoreMoves() {
     if (coinsLeft < 0) return false;
 
     navigator.Press("PanelOutOfMove/Content/ButtonBuy");
-    if (game.Player().CoinCount() != coinsLeft) throw Breach{"more moves did not cost their price"};
+    Require(game.Player().CoinCount() == coinsLeft, "more moves did not cost their price");
     if (!game.RunUntil([] { return !FindObject("PanelOutOfMove"); })) throw DeadEnd{"the offer stays open"};
     ++diary["offersBought"];
     return true;
@@ -106,7 +106,7 @@ void Traveller::AcceptLoss(int attempt) {
     const int livesLeft = game.Player().LifeAmount() - (InitScript::IsInfiniteLife() ? 0 : 1);
     navigator.Press("PanelOutOfMove/Content/ButtonClose");
     navigator.WaitFor("PanelFailed");
-    if (game.Player().LifeAmount() != livesLeft) throw Breach{"the loss did not cost one life"};
+    Require(game.Player().LifeAmount() == livesLeft, "the loss did not cost one life");
     ++diary["livesLost"];
 
     if (attempt % 2 == 0) {
@@ -120,14 +120,14 @@ void Traveller::SpendAllLives() {
     for (int lives = game.Player().LifeAmount(); lives > 0; --lives) {
         navigator.EnterNextLevel();
         navigator.GoHome();
-        if (game.Player().LifeAmount() != lives - 1) throw Breach{"giving up did not cost one life"};
+        Require(game.Player().LifeAmount() == lives - 1, "giving up did not cost one life");
         ++diary["livesLost"];
     }
 }
 
 void Traveller::AfterWin(int level, int stars) {
     navigator.WaitFor("PanelWin");
-    if (game.Player().GetLevelStar(level) != stars) throw Breach{"the win's stars were not recorded"};
+    Require(game.Player().GetLevelStar(level) == stars, "the win's stars were not recorded");
     if (level % kLevelsPerDay == 0) game.LeaveFor(24h);
 
     if (std::ranges::count(kClosedOnWinPanel, level) > 0) {

@@ -19,8 +19,8 @@ void RequireText(const std::string& path, const std::string& text) {
 }
 
 void CheckEnding(int level, int livesLost) {
-    const bool failed = FindObject("PanelFailed") || FindObject("PanelOutOfMove");
     if (!FindObject("PanelWin")) return;
+    const bool failed = FindObject("PanelFailed") || FindObject("PanelOutOfMove");
     Require(!failed && livesLost == 0 && !FindObject("PanelLevelInfo"), "the level is both won and lost");
     Require(GameDataManager::Instance().GetLevelStar(level) > 0, "the win is not recorded");
 }
