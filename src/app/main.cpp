@@ -11,7 +11,7 @@
 #include "content/content.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/clock.h"
-#include "engine/render/sprite_library.h"
+#include "engine/render/sprites/sprite_library.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/sdl/speaker.h"

@@ -1,13 +1,13 @@
 #include "engine/runtime.h"
 
-#include "engine/anim/tween_runner.h"
+#include "engine/anim/tweens/tween_runner.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/clock.h"
 #include "engine/render/scene_painter.h"
-#include "engine/render/sprite_library.h"
+#include "engine/render/sprites/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
@@ -15,7 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/pointer_router.h"
+#include "engine/ui/pointer/pointer_router.h"
 
 namespace engine {
 namespace {

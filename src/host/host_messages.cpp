@@ -28,8 +28,9 @@ constexpr int kAnswerQuit = 0;
 constexpr int kAnswerStay = 1;
 
 void RefreshLeaderboard() {
-    if (const auto panel = UIManager::Instance().GetPanelScript<UIRank>(UIType::Rank, false))
+    if (const auto panel = UIManager::Instance().GetPanelScript<UIRank>(UIType::Rank, false)) {
         panel->RefreshRank();
+    }
     Messenger::Broadcast(MessageEvents::UI_Refresh);
 }
 

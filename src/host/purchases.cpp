@@ -4,7 +4,7 @@
 #include "host/android_sdk_manager.h"
 #include "host/wexley_event_manager.h"
 #include "shell/config/sku_id.h"
-#include "shell/config/static_config_manager.h"
+#include "shell/config/tables/static_config_manager.h"
 #include "shell/events/messenger.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"

@@ -105,8 +105,9 @@ void OzmiraSatisticUtil::TrackCoinUse(std::string_view magicBuy, int coinCount) 
 
 std::string OzmiraStatistic::ConvertToString(const StatisticsEvent& event) {
     std::string text;
-    for (const auto& [key, value] : event)
+    for (const auto& [key, value] : event) {
         text += fmt::format("{}{}={}", text.empty() ? "" : "\r\n", key, value);
+    }
     return text;
 }
 

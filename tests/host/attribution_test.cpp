@@ -18,8 +18,9 @@ struct Attribution : testing::Test {
         std::vector<std::string> names;
         for (const std::string& token : std::exchange(game.host.attributionTokens, {})) {
             for (const auto line : Split(Trim(Load<TextAsset>(WexleyEventManager::configPath)->text), "\n")) {
-                if (const auto fields = Split(line, ","); fields.at(1) == token)
+                if (const auto fields = Split(line, ","); fields.at(1) == token) {
                     names.emplace_back(fields[0]);
+                }
             }
         }
         return names;

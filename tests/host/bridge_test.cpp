@@ -3,7 +3,7 @@
 #include "host/android_sdk_manager.h"
 #include "host/statistics.h"
 #include "shell/config/sku_id.h"
-#include "shell/config/static_config_manager.h"
+#include "shell/config/tables/static_config_manager.h"
 #include "shell/events/messenger.h"
 #include "shell/player/init_script.h"
 #include "support/game/test_game.h"

@@ -84,8 +84,9 @@ Cells Downstream(const LevelData& level, std::vector<CellCoord> starts, bool sli
 
 std::vector<CellCoord> SpawnersOf(const LevelData& level) {
     std::vector<CellCoord> spawners;
-    for (const int index : level.spawnerTileData)
+    for (const int index : level.spawnerTileData) {
         spawners.push_back({index / level.column, index % level.column});
+    }
     return spawners;
 }
 

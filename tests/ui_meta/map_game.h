@@ -32,8 +32,9 @@ public:
 
     void OpenMap() {
         const LevelText text = TestLevel{.rows = {"0 1 0", "2 0 3", "1 2 3"}}.Text();
-        for (int level = 1; level <= GameDataManager::totalLevelNum; ++level)
+        for (int level = 1; level <= GameDataManager::totalLevelNum; ++level) {
             LevelLoader::Instance().SetLevelText(level, text);
+        }
         LoadScene(Configure::LevelSelect);
         Step(3);
     }

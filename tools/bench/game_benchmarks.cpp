@@ -79,8 +79,9 @@ BENCHMARK(level_start)->Unit(benchmark::kMillisecond);
 
 void save(benchmark::State& state) {
     HeadlessGame game{{.engine = {.savesToDisk = true}}};
-    for ([[maybe_unused]] const auto iteration : state)
+    for ([[maybe_unused]] const auto iteration : state) {
         game.Player().SetCoinCount(game.Player().CoinCount() + 1);
+    }
     FailOnFault(state, game);
 }
 BENCHMARK(save)->UseRealTime()->Unit(benchmark::kMillisecond);

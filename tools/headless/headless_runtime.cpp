@@ -128,8 +128,9 @@ void HeadlessRuntime::Type(std::string_view text) {
 
 std::vector<std::string> HeadlessRuntime::TakeFaults() {
     std::vector<std::string> faults = std::exchange(earlierFaults, {});
-    for (std::string& message : std::exchange(PerGame<Faults>(), {}).messages)
+    for (std::string& message : std::exchange(PerGame<Faults>(), {}).messages) {
         faults.push_back(std::move(message));
+    }
     return faults;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
-#include "engine/ui/hit_test.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "headless/headless_runtime.h"

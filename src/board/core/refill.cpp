@@ -12,7 +12,7 @@
 #include "level/cells/tile.h"
 #include "level/model/level_data.h"
 #include "pieces/item.h"
-#include "shell/config/data_map_const.h"
+#include "shell/config/tables/data_map_const.h"
 
 namespace Korvane::Vardelle {
 namespace {

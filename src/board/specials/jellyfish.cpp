@@ -4,10 +4,10 @@
 
 #include "board/board.h"
 #include "board/specials/jellyfish_targets.h"
-#include "engine/anim/skeleton.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/skeletons/skeleton.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/effects/particle_manager.h"
 #include "fx/flights/bezier_util.h"

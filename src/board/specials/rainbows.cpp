@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "board/core/piece_choice.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -152,8 +152,9 @@ Routine ShootBeams(Blast* blast, float interval) {
         target->destroyBySpecialItem = true;
         target->disableFilldown = target->disableDestroy = target->disableSwap = true;
     }
-    if (blast->rainbow)
+    if (blast->rainbow) {
         blast->trails.push_back(Spawn(Configure::effect_same_fashe, {}, blast->rainbow->Object()));
+    }
     AudioManager::Instance().PlaySound(Configure::SoundRainbowTrailFly);
 
     PlayRandom().Shuffle(blast->targets);
@@ -182,8 +183,9 @@ Routine RainbowDestroyCoroutine(Board& board, Ref<Item> rainbow, Ref<Item> partn
     auto shooting = ShootBeams(&blast, kPlainLaunchInterval);
     co_await shooting;
 
-    for (const Ref<Item> target : blast.targets)
+    for (const Ref<Item> target : blast.targets) {
         board.After(kPlainStrikeDelay, [target] { Strike(target, false); });
+    }
     DestroyPartner(blast);
     ShowEnd(blast);
     DestroyRainbow(blast);

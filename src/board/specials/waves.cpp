@@ -1,7 +1,7 @@
 // The circle that grows across the board and hits each cell once: from two rainbows, or a finished block.
 
 #include "board/board.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"

@@ -1,8 +1,8 @@
 #include "content/board/board_content.h"
 
 #include "content/content.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/renderers/text_renderer.h"
 
 namespace Korvane::Vardelle {
 

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "content/board/board_content.h"
-#include "engine/anim/tweens.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_renderer.h"
+#include "engine/anim/tweens/tweens.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/renderers/text_renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/flights/bezier_fly_object.h"
 #include "fx/flights/fly_object.h"

@@ -1,7 +1,7 @@
 #include "content/board/piece_clips.h"
 
 #include "board/board.h"
-#include "engine/anim/clip.h"
+#include "engine/anim/clips/clip.h"
 #include "pieces/item.h"
 
 namespace Korvane::Vardelle {

@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include "content/board/board_content.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/renderers/text_renderer.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
-#include "shell/config/data_map_const.h"
+#include "shell/config/paths/numbered.h"
+#include "shell/config/tables/data_map_const.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -55,7 +56,7 @@ void AddCookie(Catalog& catalog, int color) {
 }
 
 void AddTimebomb(Catalog& catalog, int color) {
-    const std::string path = fmt::format("{}{}", Configure::timebombPrefix, color - 1);
+    const std::string path = Numbered(Configure::timebombPrefix, color - 1);
     const std::string picture = PictureOf(path);
     catalog
         .AddTemplate(path,
@@ -139,13 +140,13 @@ void AddPieceTemplates(Catalog& catalog) {
     for (int layers = 1; layers <= kMostLayers; ++layers) {
         AddListedPiece(catalog, NthOfFamily(Stone1Layer, layers));
         AddListedPiece(catalog, NthOfFamily(Coconut1Layer, layers));
-        const std::string amphora = fmt::format("{}{}", Configure::MoveStaticStonePrefabPrefix, layers);
+        const std::string amphora = Numbered(Configure::MoveStaticStonePrefabPrefix, layers);
         AddPiece(catalog, amphora, NthOfFamily(MoveStaticStone1, layers), kColorless, PictureOf(amphora));
     }
     for (int layers = 1; layers <= NumberInFamily(Chocolate1Layer, Chocolate6Layer); ++layers) {
         const ItemType type = NthOfFamily(Chocolate1Layer, layers);
         AddPiece(catalog, DataMapConst::mapItemTypeAndPrefabPath[type], type, kColorless,
-                 fmt::format("{}{}", Configure::chocolatePrefix, layers));
+                 Numbered(Configure::chocolatePrefix, layers));
     }
     AddListedPiece(catalog, StoneOil);
     // A cat's colour is the number by which its target knows it.

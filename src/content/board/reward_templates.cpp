@@ -1,7 +1,7 @@
 // What flies between the board and the bars: bonus time's coins and the full charge.
 
 #include "content/board/board_content.h"
-#include "engine/anim/clip_player.h"
+#include "engine/anim/clips/clip_player.h"
 #include "fx/flights/flight.h"
 #include "fx/flights/fly_object.h"
 #include "shell/config/configure.h"

@@ -1,6 +1,6 @@
 #include "content/effects/effects.h"
-#include "engine/anim/clip_player.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/anim/clips/clip_player.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "shell/config/configure.h"
 

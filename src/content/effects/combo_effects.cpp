@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "content/effects/effects.h"
-#include "engine/anim/clip_player.h"
+#include "engine/anim/clips/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "fx/beams/effect_mix.h"
 #include "fx/beams/rainbow_line.h"
 #include "shell/config/paths/effect_paths.h"

@@ -1,5 +1,5 @@
 #include "content/effects/effects.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "shell/config/paths/effect_paths.h"
 
@@ -43,8 +43,9 @@ void BuildChargeSpark(SceneObject& root) {
     Emit(root, {Trail("glow", 110, 0.55f, 0.22f, {kAqua}), GlitterTrail(14, {kWhite, kAqua}),
                 Halo("twinkle", 0.9f, kWhite, 0.25f, 90)});
     root.SetLayer(RenderLayer::UI);
-    for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>())
+    for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>()) {
         renderer->sortingLayer = SortingLayer::UI;
+    }
 }
 
 }  // namespace

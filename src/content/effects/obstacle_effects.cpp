@@ -1,6 +1,6 @@
 #include "content/effects/effects.h"
-#include "shell/config/numbered.h"
 #include "shell/config/paths/effect_paths.h"
+#include "shell/config/paths/numbered.h"
 
 namespace Korvane::Vardelle::Fx {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/effects/effects.h"
-#include "shell/config/numbered.h"
 #include "shell/config/paths/effect_paths.h"
+#include "shell/config/paths/numbered.h"
 
 namespace Korvane::Vardelle::Fx {
 namespace {
@@ -72,8 +72,9 @@ Effect FuseSparks() {
 
 void AddSpecialEffects(Catalog& catalog) {
     using namespace Configure;
-    for (int index = 0; const Color color : kPieceLights)
+    for (int index = 0; const Color color : kPieceLights) {
         AddHeavyEffect(catalog, Numbered(effect_shuxiao1, index++), LineBlast(color));
+    }
 
     AddHeavyEffect(catalog, effect_bomb_explode9, BombBlast());
     AddEffect(catalog, effect_bomb_daiji, FuseSparks());

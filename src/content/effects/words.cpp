@@ -1,6 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/kit/elements.h"
-#include "engine/anim/clip_player.h"
+#include "engine/anim/clips/clip_player.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/config/paths/effect_paths.h"
@@ -104,8 +104,9 @@ void BuildWord(SceneObject& root, const Word& word) {
     Image& shade = AddPlate(line, "Shade", At(0, 4, 1.3f * kLayoutWidth, 3.6f * word.size), Picture("glow"));
     shade.color = Color::Hex(0x06194d, 0.85f);
     shade.takesPointer = false;
-    if (!word.caption.empty())
+    if (!word.caption.empty()) {
         AddLabel(line, "Caption", At(0, 0.85f * word.size, kLayoutWidth, 50), word.caption, Outlined(34));
+    }
 
     const float gone = word.stay + kLeaveSeconds;
     Clip clip{.tracks = {{.target = "Line",
@@ -118,8 +119,9 @@ void BuildWord(SceneObject& root, const Word& word) {
 }  // namespace
 
 void AddWords(Catalog& catalog) {
-    for (const Word& word : kWords)
+    for (const Word& word : kWords) {
         catalog.AddTemplate(word.path, [&word](SceneObject& root) { BuildWord(root, word); });
+    }
 }
 
 }  // namespace Korvane::Vardelle::Fx

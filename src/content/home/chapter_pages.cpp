@@ -5,7 +5,7 @@
 #include "content/home/home.h"
 #include "content/meta_ui/home_widgets.h"
 #include "content/scenery/scenery.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "ui_meta/chapters/big_level.h"
 #include "ui_meta/chapters/level.h"

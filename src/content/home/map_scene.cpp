@@ -4,7 +4,7 @@
 #include "content/home/home.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/decor/water_wave_effect.h"
 #include "shell/config/configure.h"

@@ -5,9 +5,9 @@
 #include "content/kit/lists.h"
 #include "content/kit/motions.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
-#include "shell/widgets/button_transition.h"
-#include "shell/widgets/ex_button.h"
+#include "engine/render/sprites/sprite.h"
+#include "shell/widgets/buttons/button_transition.h"
+#include "shell/widgets/buttons/ex_button.h"
 
 namespace Korvane::Vardelle::Kit {
 namespace {
@@ -88,8 +88,9 @@ Button& AddTextButton(Host parent, std::string name, const Box& box, std::string
     const float height = HeightOf(button);
     const float margin = kSideMargin * height;
     const float icon = iconPath.empty() ? 0 : kSignSize * height;
-    if (icon > 0)
+    if (icon > 0) {
         AddIcon(button, "Icon", At(Anchor::kLeft, margin + icon / 2, kFaceRise * height, icon), iconPath);
+    }
     AddLabel(button, "Text", OnFace(height, margin + icon, margin), caption,
              OnHue(kCaptionSize * height, hue));
     return button;
@@ -105,8 +106,9 @@ Button& AddPriceButton(Host parent, std::string name, const Box& box, std::strin
     // Room for the coin and four digits.
     const float priceWidth = kSignSize * height + 2.4f * look.style.size;
     const float priceStart = caption.empty() ? margin : button.face->GetRect().Size().x - margin - priceWidth;
-    if (!caption.empty())
+    if (!caption.empty()) {
         AddLabel(button, "Text", OnFace(height, margin, margin + priceWidth), caption, look);
+    }
 
     SceneObject& tag = AddRow(button, "Price", OnFace(height, priceStart, margin), 3).Object();
     AddIcon(tag, "Icon", At(0, 0, kSignSize * height), "UI/coin");

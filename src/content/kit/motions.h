@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/kit/placement.h"
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 
 namespace Korvane::Vardelle::Kit {
 

@@ -2,7 +2,7 @@
 #include "board/board.h"
 #include "content/level_ui/layouts.h"
 #include "content/scenery/creatures.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/particles/particle_system.h"
 #include "ui_level/bars/ui_popup_target.h"
 #include "ui_level/bars/ui_tip_word.h"

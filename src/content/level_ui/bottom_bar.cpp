@@ -3,7 +3,7 @@
 #include "board/core/input/booster.h"
 #include "content/level_ui/layouts.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "shell/config/sorting_orders.h"
 #include "ui_level/bars/ui_bottom.h"
 #include "ui_level/boosters/ui_booster_item.h"

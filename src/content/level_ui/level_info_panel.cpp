@@ -1,7 +1,7 @@
 
 #include "content/level_ui/layouts.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "ui_level/pre_level/ui_level_info.h"
 
 namespace Korvane::Vardelle {

@@ -98,8 +98,9 @@ void BuildBeforeItemOffer(SceneObject& root) {
     // Its backdrop is off over the pre-level panel, from which it must still stand apart.
     root.Find<Image>("Blocker")->color = kBlack.WithAlpha(0.6f);
     UIBuyGameBeforeItem& offer = AnimateDialog(root.Add<UIBuyGameBeforeItem>());
-    for (std::size_t item = 0; item < kBeforeItems.size(); ++item)
+    for (std::size_t item = 0; item < kBeforeItems.size(); ++item) {
         offer.pages[item] = AddPage(content, kBeforeItems[item]);
+    }
     offer.textItemPrice = LabelOf(content, "ButtonBuy/Price/Text");
 }
 

@@ -4,7 +4,7 @@
 #include "content/scenery/creatures.h"
 #include "content/scenery/places.h"
 #include "content/scenery/scenery.h"
-#include "engine/anim/skeleton_views.h"
+#include "engine/anim/skeletons/skeleton_views.h"
 #include "engine/particles/particle_system.h"
 #include "fx/skeletons/attach_to_spine_bone.h"
 #include "shell/config/sorting_orders.h"

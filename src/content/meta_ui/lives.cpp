@@ -3,7 +3,7 @@
 #include "content/meta_ui/home_widgets.h"
 #include "content/meta_ui/meta_ui.h"
 #include "content/scenery/creatures.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "shell/config/configure.h"
 #include "shell/config/sorting_orders.h"
 #include "ui_meta/lives/lives_items.h"

@@ -6,7 +6,7 @@
 #include "content/scenery/places.h"
 #include "content/scenery/scenery.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace Korvane::Vardelle {
 namespace {

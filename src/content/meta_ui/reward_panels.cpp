@@ -2,7 +2,7 @@
 
 #include "content/meta_ui/meta_ui.h"
 #include "content/scenery/creatures.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/config/paths/prefab_paths.h"
 #include "shell/config/sorting_orders.h"

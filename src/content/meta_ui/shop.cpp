@@ -5,7 +5,7 @@
 #include "shell/config/price.h"
 #include "shell/config/sku_id.h"
 #include "shell/config/sorting_orders.h"
-#include "shell/widgets/pass_event_scroll_rect.h"
+#include "shell/widgets/scrolling/pass_event_scroll_rect.h"
 #include "ui_meta/shop/purchase_item.h"
 #include "ui_meta/shop/ui_store.h"
 #include "ui_meta/shop/ui_store_item.h"

@@ -3,8 +3,8 @@
 #include "content/meta_ui/home_widgets.h"
 #include "content/meta_ui/meta_ui.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
-#include "shell/widgets/pass_event_scroll_rect.h"
+#include "engine/render/sprites/sprite.h"
+#include "shell/widgets/scrolling/pass_event_scroll_rect.h"
 #include "ui_meta/tasks/ui_task.h"
 
 namespace Korvane::Vardelle {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/anim/skeleton_views.h"
-#include "engine/render/sprite.h"
+#include "engine/anim/skeletons/skeleton_views.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace Korvane::Vardelle {
 namespace {

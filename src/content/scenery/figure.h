@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/shared.h"
-#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeletons/skeleton_data.h"
 #include "shell/prelude.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -40,8 +40,9 @@ const Sprite* PlaceLook::Layer(std::string_view layer) const {
 
 std::vector<const Sprite*> EpisodeBackdrops() {
     std::vector<const Sprite*> backdrops;
-    for (int episode = 0; episode < kEpisodeCount; ++episode)
+    for (int episode = 0; episode < kEpisodeCount; ++episode) {
         backdrops.push_back(kPlaces[episode].Layer(kBackdrop));
+    }
     return backdrops;
 }
 

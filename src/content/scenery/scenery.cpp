@@ -7,7 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 

@@ -1,7 +1,7 @@
 #include "content/skeletons/skeletons.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/skeleton_views.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/anim/skeletons/skeleton_views.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "shell/config/configure.h"
 

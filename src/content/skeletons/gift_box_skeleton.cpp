@@ -1,5 +1,5 @@
 #include "content/skeletons/skeletons.h"
-#include "engine/anim/skeleton_views.h"
+#include "engine/anim/skeletons/skeleton_views.h"
 #include "engine/scene/scene_object.h"
 #include "shell/config/configure.h"
 #include "shell/config/sorting_orders.h"

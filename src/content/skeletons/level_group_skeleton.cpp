@@ -1,7 +1,7 @@
 #include "content/scenery/places.h"
 #include "content/skeletons/skeletons.h"
-#include "engine/anim/skeleton_views.h"
-#include "engine/render/sprite.h"
+#include "engine/anim/skeletons/skeleton_views.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "shell/config/configure.h"
 
@@ -36,8 +36,9 @@ Track Drift(std::string bone, const Drifter& drifter) {
 SkeletonData LevelGroupPicture() {
     SkeletonData data{.bones = {{.name = "picture"}}};
     for (int episode = 0; episode < kEpisodeCount; ++episode) {
-        if (const Sprite* picture = EpisodePicture(episode))
+        if (const Sprite* picture = EpisodePicture(episode)) {
             data.skins.push_back({"episode" + std::to_string(episode), {{"picture", picture->Path()}}});
+        }
     }
 
     Clip life{.minLength = kLength};

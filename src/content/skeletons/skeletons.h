@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeletons/skeleton_data.h"
 #include "engine/assets/catalog.h"
 #include "shell/prelude.h"
 

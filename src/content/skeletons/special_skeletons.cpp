@@ -1,6 +1,7 @@
 #include "content/skeletons/skeletons.h"
-#include "engine/anim/skeleton_views.h"
+#include "engine/anim/skeletons/skeleton_views.h"
 #include "engine/scene/scene_object.h"
+#include "pieces/item_type.h"
 #include "shell/config/configure.h"
 
 namespace Korvane::Vardelle {
@@ -8,7 +9,7 @@ namespace {
 
 /// In the order of the pieces' colours.
 constexpr const char* kJellyfishSkins[] = {"red", "green", "blue", "yellow", "purple", "white"};
-constexpr int kColorCount = std::size(kJellyfishSkins);
+static_assert(std::size(kJellyfishSkins) == kColorCount);
 
 /// The seconds of one round of a waiting special.
 constexpr float kWaitLength = 4;

@@ -2,7 +2,7 @@
 #include "content/scenery/creatures.h"
 #include "content/scenery/scenery.h"
 #include "content/splash/splash.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/scenes/loading_manager.h"
@@ -31,8 +31,9 @@ constexpr std::string_view kTips[] = {
 
 /// Bubbles that hop one after another.
 void AddWaitingSign(SceneObject& parent) {
+    constexpr int kMiddle = kBubbles / 2;
     for (int index = 0; index < kBubbles; ++index) {
-        const float x = 36 * static_cast<float>(index - kBubbles / 2);
+        const float x = 36 * static_cast<float>(index - kMiddle);
         SceneObject& bubble = AddIcon(parent, "Bubble", At(x, -118, 26), "Scenery/bubble").Object();
         TweenLocalMoveY(bubble, -102, kHopSeconds)
             .SetDelay(kHopSeconds * static_cast<float>(index) / kBubbles)

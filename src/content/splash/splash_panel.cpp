@@ -2,11 +2,11 @@
 #include "content/scenery/creatures.h"
 #include "content/scenery/scenery.h"
 #include "content/splash/splash.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "shell/player/save_manager.h"
 #include "shell/startup/game_driver.h"
 #include "shell/startup/ui_splash.h"
-#include "shell/widgets/ex_button.h"
+#include "shell/widgets/buttons/ex_button.h"
 
 namespace Korvane::Vardelle {
 namespace {

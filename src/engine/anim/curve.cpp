@@ -9,8 +9,9 @@ namespace engine {
 
 template <class T>
 Keyframes<T>::Keyframes(std::vector<Keyframe<T>> list) : keys(std::move(list)) {
-    if (!std::ranges::is_sorted(keys, {}, &Keyframe<T>::time))
+    if (!std::ranges::is_sorted(keys, {}, &Keyframe<T>::time)) {
         throw std::invalid_argument("keys are out of order");
+    }
 }
 
 template <class T>

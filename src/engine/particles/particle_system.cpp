@@ -5,26 +5,14 @@
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
+#include "engine/render/triangles/draw_list.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
 ParticleSystem::ParticleSystem(Emitter source)
     : emitter(std::move(source)), sprite(emitter.sprite.empty() ? nullptr : Load<Sprite>(emitter.sprite)) {}
-
-void ParticleSystem::Play() const {
-    PlayParticles(Object());
-}
-
-void ParticleSystem::Restart() const {
-    RestartParticles(Object());
-}
-
-void ParticleSystem::Stop() const {
-    StopParticles(Object());
-}
 
 bool ParticleSystem::IsPlaying() const {
     return cloud && cloud->IsAlive(RunTime());

@@ -4,7 +4,7 @@
 
 #include "engine/particles/emitter.h"
 #include "engine/particles/particle_cloud.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -14,8 +14,8 @@ class Sprite;
 /// Draws the particles of one emitter. It has no frame step: all its work is done when it is drawn.
 /// Deactivating it removes its particles.
 ///
-/// An effect is any number of these on one object and below it, so `Play`, `Restart` and `Stop` act on all
-/// of those.
+/// An effect is any number of these on one object and below it, so the functions at the end of this file
+/// start and stop all of those together.
 class ParticleSystem final : public Renderer {
 public:
     /// A missing sprite is a fault. With no sprite the particles are squares.
@@ -24,10 +24,6 @@ public:
     bool playOnEnable = true;
     /// Tints every particle.
     Color color;
-
-    void Play() const;
-    void Restart() const;
-    void Stop() const;
 
     /// Whether this emitter has particles that may live or are still to come.
     bool IsPlaying() const;

@@ -6,10 +6,10 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
-#include "engine/render/mask.h"
-#include "engine/render/ripple.h"
-#include "engine/render/sprite_library.h"
+#include "engine/render/renderers/mask.h"
+#include "engine/render/sprites/sprite_library.h"
 #include "engine/render/text/glyph_atlas.h"
+#include "engine/render/triangles/ripple.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -62,13 +62,14 @@ const DrawList& ScenePainter::Collect(const Camera& camera) {
     std::ranges::stable_sort(entries, {}, &Entry::key);
 
     list.Begin(camera.View(), Display::Size());
-    for (const auto& [key, renderer, mask] : entries) {
-        const Material* material = renderer->material.get();
-        list.SetState({.transform = renderer->Object().LocalToWorld(),
+    for (const Entry& entry : entries) {
+        Renderer& renderer = *entry.renderer;
+        const Material* material = renderer.material.get();
+        list.SetState({.transform = renderer.Object().LocalToWorld(),
                        .material = material,
                        .blend = material ? material->blend : Blend::Normal});
-        if (mask) list.ClipTo(mask->area);
-        Guarded(renderer->Object().Name(), [&] { renderer->Draw(list); });
+        if (entry.mask) list.ClipTo(entry.mask->area);
+        Guarded(renderer.Object().Name(), [&] { renderer.Draw(list); });
     }
     return list;
 }

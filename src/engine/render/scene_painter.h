@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/draw_list.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/triangles/draw_list.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

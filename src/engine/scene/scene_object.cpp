@@ -70,8 +70,9 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPose) {
     SceneObject* const target = newParent.Get();
     if (target == parent || !IsAlive()) return;
-    if (target && target->IsUnder(*this))
+    if (target && target->IsUnder(*this)) {
         throw std::logic_error('"' + name + "\" cannot be its own ancestor");
+    }
 
     const Vec3 position = Position();
     const Quat rotation = Rotation();

@@ -61,8 +61,9 @@ Vec3 SceneObject::ToWorld(Vec3 localPoint) const {
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
     Vec3 point = glm::inverse(localRotation) * (inParent - localPosition);
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         point[axis] = localScale[axis] == 0 ? 0 : point[axis] / localScale[axis];
+    }
     return point;
 }
 

@@ -25,7 +25,6 @@ public:
     static void Keep(SceneObject& root) { root.persistent = true; }
 
     const std::vector<SceneObject*>& Roots() const { return roots; }
-    std::size_t ObjectCount() const { return objects.size(); }
 
     SceneObject* FindByName(std::string_view name) const;
     Component* FindExact(const std::type_info& type) const;

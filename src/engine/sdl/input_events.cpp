@@ -29,8 +29,9 @@ std::optional<InputEvent> Translate(const SDL_Event& event, Vec2 points, Vec2 pi
                               position({event.button.x, event.button.y})};
         case SDL_MOUSEWHEEL: return InputEvent{Wheel, {event.wheel.preciseX, event.wheel.preciseY}};
         case SDL_KEYDOWN:
-            if (const Key key = KeyOf(event.key); key != Key::None)
+            if (const Key key = KeyOf(event.key); key != Key::None) {
                 return InputEvent{.type = KeyDown, .key = key};
+            }
             break;
         case SDL_TEXTINPUT: return InputEvent{.type = Text, .text = event.text.text};
         default: break;

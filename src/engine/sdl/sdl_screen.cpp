@@ -22,8 +22,9 @@ public:
 
     void Write(Vec2i place, const Bitmap& image) override {
         const SDL_Rect rect{place.x, place.y, image.size.x, image.size.y};
-        if (SDL_UpdateTexture(handle.get(), &rect, image.pixels.data(), PitchOf(image)) != 0)
+        if (SDL_UpdateTexture(handle.get(), &rect, image.pixels.data(), PitchOf(image)) != 0) {
             Fail("cannot fill a texture");
+        }
     }
 
     const Vec2i size;

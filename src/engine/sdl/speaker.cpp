@@ -108,8 +108,9 @@ private:
     Mix_Chunk* Decoded(const AudioClip& clip) {
         {
             const std::scoped_lock lock{effectsLock};
-            if (const auto known = effects.find(clip.file); known != effects.end())
+            if (const auto known = effects.find(clip.file); known != effects.end()) {
                 return known->second.get();
+            }
         }
         Chunk samples{Mix_LoadWAV(clip.file.c_str())};
         const std::scoped_lock lock{effectsLock};

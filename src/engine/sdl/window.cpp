@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "engine/render/display.h"
-#include "engine/render/page.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/page.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/runtime.h"
 #include "engine/sdl/input_events.h"
 #include "engine/sdl/sdl_screen.h"
@@ -65,8 +65,9 @@ public:
 
     int DisplayWidth() const override {
         SDL_DisplayMode mode{};
-        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(NativeWindow()), &mode) != 0)
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(NativeWindow()), &mode) != 0) {
             return Display::kCommonWidth;
+        }
         return mode.w * OutputSize().x / SizeInPoints().x;
     }
 
@@ -75,8 +76,9 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) Notify(runtime, event.window.event);
-            if (auto input = sdl::Translate(event, SizeInPoints(), OutputSize()))
+            if (auto input = sdl::Translate(event, SizeInPoints(), OutputSize())) {
                 runtime.Post(std::move(*input));
+            }
         }
         runtime.Resize(OutputSize());
         return true;

@@ -5,7 +5,7 @@
 #include "engine/core/per_game.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/triangles/draw_list.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_clip.h"
@@ -125,8 +125,9 @@ void Canvas::Fit(Rect view) {
 
 void Canvas::Draw(DrawList& list) {
     float alpha = 1;
-    for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent())
+    for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
         alpha *= OwnAlpha(*above);
+    }
     DrawTree(list, Object(), alpha);
 }
 

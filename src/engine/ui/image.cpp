@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -45,8 +45,9 @@ void Image::Draw(DrawList& list, Color tint) {
     Rect rect = GetRect().LocalRect();
     const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
     if (amount == 0 || rect.Size().x <= 0 || rect.Size().y <= 0) return;
-    if (shown && aspect == Aspect::Keep)
+    if (shown && aspect == Aspect::Keep) {
         rect = Rect::Around(rect.Center(), FitInto(shown->size, rect.Size()));
+    }
 
     if (fill == Fill::Ring) {
         AddRing(list, shown, rect, tint, amount, fillOrigin, fillClockwise);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/render/shapes.h"
+#include "engine/render/triangles/shapes.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_sources.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
-#include "shell/config/numbered.h"
+#include "shell/config/paths/numbered.h"
 #include "shell/config/paths/sound_paths.h"
 #include "shell/player/save_manager.h"
 #include "shell/resources/res_mgr.h"

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "shell/config/numbered.h"
+#include "shell/config/paths/numbered.h"
 #include "shell/config/paths/sound_paths.h"
 #include "shell/resources/res_mgr.h"
 #include "shell/util/date_text.h"

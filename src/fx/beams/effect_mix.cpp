@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/anim/clip_player.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/anim/clips/clip_player.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "fx/audio/audio_manager.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"

@@ -1,12 +1,12 @@
 #include "fx/beams/line_beam.h"
 
 #include "board/board.h"
-#include "engine/render/mask.h"
+#include "engine/render/renderers/mask.h"
 #include "fx/effects/particle_manager.h"
 #include "level/cells/game_util.h"
 #include "pieces/item_type.h"
-#include "shell/config/numbered.h"
 #include "shell/config/paths/effect_paths.h"
+#include "shell/config/paths/numbered.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/time.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -41,8 +41,9 @@ void RainbowLine::FixedUpdate() {
     // A full step is longer than the window of arrival, so the last one must stop at the end.
     speedMultipler -= speedSlowdown * Time::kFixedStep;
     points[kHead] = MoveTowards(head, endPos, speedMultipler * Time::kFixedStep);
-    if (glm::distance(points[kHead], points[kFollower]) > topDistance)
+    if (glm::distance(points[kHead], points[kFollower]) > topDistance) {
         points[kFollower] += points[kHead] - head;
+    }
 }
 
 void RainbowLine::Arrive() {

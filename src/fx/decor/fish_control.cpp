@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"

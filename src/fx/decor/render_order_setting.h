@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "shell/prelude.h"
 
 namespace Korvane::Vardelle {

@@ -1,7 +1,7 @@
 #include "fx/decor/uv_move.h"
 
 #include "engine/core/random.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/core/time.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "shell/util/util.h"
 
 namespace Korvane::Vardelle {

@@ -1,6 +1,6 @@
 #include "fx/skeletons/attach_to_spine_bone.h"
 
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 
 namespace Korvane::Vardelle {
 

@@ -1,6 +1,6 @@
 #include "fx/skeletons/spine_pool.h"
 
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "fx/skeletons/spine_pool_object.h"

@@ -1,6 +1,6 @@
 #include "fx/skeletons/spine_pool_object.h"
 
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "fx/skeletons/spine_manager.h"
 #include "fx/skeletons/sprite_spine_manager.h"
 

@@ -1,6 +1,6 @@
 #include "fx/skeletons/sprite_spine_manager.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/skeletons/spine_pool_object.h"
 #include "shell/config/configure.h"

@@ -18,8 +18,9 @@ constexpr int kMostPortalJumps = 100;
 bool CanStillBeFedFromAbove(const Node& target) {
     Ref<Node> cell = target.Neighbor(0, 0);
     for (int jumps = 0; cell && jumps < kMostPortalJumps;) {
-        if (!cell->CanStoreItem() || cell->covering || cell->bottomBar || cell->lockScript || cell->oil)
+        if (!cell->CanStoreItem() || cell->covering || cell->bottomBar || cell->lockScript || cell->oil) {
             return false;
+        }
         if (cell->item) return cell->item->Movable();
         if (cell->tile->IsSpawner) return true;
 

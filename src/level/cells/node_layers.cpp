@@ -4,8 +4,8 @@
 
 #include "board/board.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
@@ -14,7 +14,7 @@
 #include "pieces/item.h"
 #include "pieces/layers/cell_layers.h"
 #include "shell/config/configure.h"
-#include "shell/config/numbered.h"
+#include "shell/config/paths/numbered.h"
 #include "ui_level/bars/ui_target.h"
 
 namespace Korvane::Vardelle {

@@ -114,8 +114,9 @@ bool LeavesNothing(Ref<Item> item) {
 }
 
 void MarkRainbow(Ref<Item> swapped, const Items& shape) {
-    if (std::ranges::any_of(shape, [](Ref<Item> item) { return item->next == ItemType::CookieRainbow; }))
+    if (std::ranges::any_of(shape, [](Ref<Item> item) { return item->next == ItemType::CookieRainbow; })) {
         return;
+    }
 
     // A bomb's cell is needed for its own return.
     const auto canHold = [](Ref<Item> item) { return LeavesNothing(item) && !item->IsBombBreaker(); };

@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "level/spawn/ratio_manager.h"
-#include "shell/config/sheets.h"
+#include "shell/config/tables/sheets.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -22,8 +22,9 @@ bool ClaimBearCells(LevelData& level, CellCoord anchor, BearSize size) {
             if (!level.Contains({row, column})) continue;
             const int index = level.IndexOf({row, column});
             level.bearTypes[index] = kNoBear;
-            if (!level.jellyLayerData.empty() && level.jellyLayerData[index] == JellyType::None)
+            if (!level.jellyLayerData.empty() && level.jellyLayerData[index] == JellyType::None) {
                 hidden = false;
+            }
         }
     }
     return hidden;

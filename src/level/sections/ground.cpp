@@ -25,8 +25,9 @@ void SpawnInFirstTiledRow(LevelData& level) {
 
 void LoadTiles(LevelData& level, std::string_view text) {
     std::vector<int> values;
-    for (const std::string_view entry : ParseMatrixStringV3(text, level.column))
+    for (const std::string_view entry : ParseMatrixStringV3(text, level.column)) {
         values.push_back(ParseInt(entry));
+    }
     if (values.empty()) throw FormatError("is missing");
     if (std::ssize(values) > level.CellCount()) values.erase(values.begin(), values.begin() + level.column);
     level.mapValue = FitToBoard(level, std::move(values));

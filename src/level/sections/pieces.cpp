@@ -95,8 +95,9 @@ void LoadItems(LevelData& level, std::string_view text) {
     for (int index = 0; index < level.CellCount(); ++index) {
         const bool isHole = level.mapValue[index] == 0;
         auto [type, chocolateLayers] = ParseSymbol(codes[index], isHole);
-        if (isHole && (type == ItemType::Cake || type == ItemType::FiveLayerCake))
+        if (isHole && (type == ItemType::Cake || type == ItemType::FiveLayerCake)) {
             type = ItemType::CookieRandom;
+        }
 
         level.itemLayerData.push_back(type);
         level.itemDetailedInfomation.push_back(

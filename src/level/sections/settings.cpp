@@ -37,8 +37,9 @@ void LoadConfig(LevelData& level, std::string_view config) {
     level.column = ReadCount(config, "column_count", kMaxBoardSide);
     level.ColorCount = ReadCount(config, "color_count", kColorCount);
     level.moves = ReadSection(config, "moves_total", ParseInt);
-    if (config.find("time_total") != config.npos)
+    if (config.find("time_total") != config.npos) {
         level.timeTotal = ReadSection(config, "time_total", ParseInt);
+    }
     level.timeMode = level.timeTotal > 0;
 }
 

@@ -5,7 +5,7 @@
 #include "level/sections/sections.h"
 #include "level/text/config_reader.h"
 #include "shell/config/configure.h"
-#include "shell/config/numbered.h"
+#include "shell/config/paths/numbered.h"
 
 namespace Korvane::Vardelle::LevelSections {
 namespace {

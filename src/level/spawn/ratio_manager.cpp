@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "level/model/level_data.h"
 #include "shell/config/configure.h"
-#include "shell/config/sheets.h"
+#include "shell/config/tables/sheets.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -10,7 +10,7 @@
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
-#include "shell/config/numbered.h"
+#include "shell/config/paths/numbered.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -7,7 +7,7 @@
 #include "level/model/level_data.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
-#include "shell/config/numbered.h"
+#include "shell/config/paths/numbered.h"
 
 namespace Korvane::Vardelle {
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "board/board.h"
-#include "engine/anim/clip_player.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/clips/clip_player.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"

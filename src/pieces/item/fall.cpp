@@ -5,7 +5,7 @@
 #include "board/board.h"
 #include "engine/core/ranges.h"
 #include "engine/core/time.h"
-#include "engine/render/mask.h"
+#include "engine/render/renderers/mask.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "pieces/tuning/eliminate_move_config.h"

@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "engine/core/time.h"
-#include "engine/render/text_renderer.h"
+#include "engine/render/renderers/text_renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
@@ -11,7 +11,7 @@
 #include "pieces/item.h"
 #include "pieces/layers/cell_layers.h"
 #include "shell/config/configure.h"
-#include "shell/config/numbered.h"
+#include "shell/config/paths/numbered.h"
 
 namespace Korvane::Vardelle {
 namespace {

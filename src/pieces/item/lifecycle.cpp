@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "engine/core/time.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"

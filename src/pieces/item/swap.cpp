@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "board/board.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/ranges.h"
 #include "engine/input/input.h"
@@ -80,8 +80,9 @@ bool Item::IsBusy() const {
 }
 
 bool Item::CanSwap() const {
-    if (disableSwap || isSecondBomb || IsMoveStaticStone() || IsBusy() || node->HasUpperSymbol())
+    if (disableSwap || isSecondBomb || IsMoveStaticStone() || IsBusy() || node->HasUpperSymbol()) {
         return false;
+    }
     return !IsStackGivingWay(GetBoard(), *node);
 }
 

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "board/board.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/renderers/text_renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/flights/bezier_fly_object.h"
 #include "level/cells/game_util.h"

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "pieces/item_type.h"
-#include "shell/config/kind_table.h"
 #include "shell/config/paths/effect_paths.h"
 #include "shell/config/paths/picture_paths.h"
 #include "shell/config/paths/prefab_paths.h"
 #include "shell/config/paths/sound_paths.h"
+#include "shell/config/tables/kind_table.h"
 
 /// The game's book of names. An asset path has no extension; one that ends in "/" is a folder, and a prefix
 /// is completed with a number or a name by whoever uses it.

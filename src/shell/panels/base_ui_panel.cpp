@@ -1,7 +1,7 @@
 #include "shell/panels/base_ui_panel.h"
 
 #include "board/board.h"
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"

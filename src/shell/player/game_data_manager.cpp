@@ -200,8 +200,9 @@ bool GameDataManager::CanShowVideo(VideoADPosition position) const {
         AndroidSDKManager::Instance().SLog(
             fmt::format("视频广告位 礼盒 当天播放次数：{}/{}", slot.playTimesToday, slot.totalTimesOneDay));
     }
-    if (slot.totalTimesOneDay != VideoADData::kNoCap && slot.playTimesToday >= slot.totalTimesOneDay)
+    if (slot.totalTimesOneDay != VideoADData::kNoCap && slot.playTimesToday >= slot.totalTimesOneDay) {
         return false;
+    }
     return !slot.lastWatchTime || LocalNow() - *slot.lastWatchTime >= std::chrono::seconds{slot.recycleTIme};
 }
 

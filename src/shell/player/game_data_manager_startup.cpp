@@ -12,7 +12,7 @@
 #include "host/wexley_event_manager.h"
 #include "level/loader/level_loader.h"
 #include "shell/config/global_data.h"
-#include "shell/config/static_config_manager.h"
+#include "shell/config/tables/static_config_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/io_helper.h"
 
@@ -104,8 +104,9 @@ void GameDataManager::LoadGameData() {
 void GameDataManager::RepairGameData() {
     const GameData fresh = NewGameData(initialLevelProgress, useTestScreen);
     if (gameData.levelProgress < 1) gameData.levelProgress = fresh.levelProgress;
-    if (gameData.playerStarTaskData == PlayerStarTaskData{})
+    if (gameData.playerStarTaskData == PlayerStarTaskData{}) {
         gameData.playerStarTaskData = fresh.playerStarTaskData;
+    }
     if (gameData.lifeAmount < 0) gameData.lifeAmount = fresh.lifeAmount;
     if (!gameData.lastLifeDownTime) gameData.lastLifeDownTime = fresh.lastLifeDownTime;
 }

@@ -1,7 +1,7 @@
 #include "shell/resources/resource_manager.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace Korvane::Vardelle::ResourceManager {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "shell/prelude.h"
 
 namespace engine {

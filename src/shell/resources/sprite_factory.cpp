@@ -1,7 +1,7 @@
 #include "shell/resources/sprite_factory.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/scene.h"
 
 namespace Korvane::Vardelle {

@@ -9,7 +9,7 @@
 #include "host/android_sdk_manager.h"
 #include "level/spawn/ratio_manager.h"
 #include "shell/config/configure.h"
-#include "shell/config/sheets.h"
+#include "shell/config/tables/sheets.h"
 #include "shell/device/device_info.h"
 #include "shell/device/performance_test.h"
 #include "shell/device/profiler_manager.h"

@@ -32,8 +32,9 @@ AssetType Util::GetAssetType(std::string_view extension) {
 
 std::vector<Ref<SceneObject>> TransformExtension::GetParents(const SceneObject& object) {
     std::vector<Ref<SceneObject>> parents;
-    for (Ref<SceneObject> parent = object.Parent(); parent; parent = parent->Parent())
+    for (Ref<SceneObject> parent = object.Parent(); parent; parent = parent->Parent()) {
         parents.push_back(parent);
+    }
     return parents;
 }
 

@@ -1,7 +1,7 @@
 #include "shell/widgets/ex_panel.h"
 
-#include "engine/anim/animator.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 

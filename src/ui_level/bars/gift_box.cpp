@@ -1,7 +1,7 @@
 #include "ui_level/bars/gift_box.h"
 
 #include "board/board.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/scene/scene.h"
 
 namespace Korvane::Vardelle {

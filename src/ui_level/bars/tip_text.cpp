@@ -1,6 +1,6 @@
 #include "ui_level/bars/tip_text.h"
 
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/ui/graphic.h"
 
 namespace Korvane::Vardelle {

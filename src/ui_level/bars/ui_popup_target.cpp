@@ -1,8 +1,8 @@
 #include "ui_level/bars/ui_popup_target.h"
 
 #include "board/board.h"
-#include "engine/anim/skeleton.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/skeletons/skeleton.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "level/model/level_data.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"

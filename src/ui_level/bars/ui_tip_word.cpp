@@ -1,13 +1,13 @@
 #include "ui_level/bars/ui_tip_word.h"
 
-#include "engine/anim/clip_player.h"
+#include "engine/anim/clips/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/config/configure.h"
-#include "shell/config/data_map_const.h"
+#include "shell/config/tables/data_map_const.h"
 #include "shell/resources/res_mgr.h"
 #include "shell/resources/resource_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"

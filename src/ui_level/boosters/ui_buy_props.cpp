@@ -1,6 +1,6 @@
 #include "ui_level/boosters/ui_buy_props.h"
 
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,7 +1,7 @@
 #include "ui_level/dialogs/float_coin.h"
 
-#include "engine/anim/clip_player.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/clips/clip_player.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/ui/text.h"
 #include "shell/widgets/wiring.h"
 

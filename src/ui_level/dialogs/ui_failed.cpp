@@ -1,7 +1,7 @@
 #include "ui_level/dialogs/ui_failed.h"
 
 #include "board/board.h"
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 #include "engine/ui/text.h"
 #include "host/android_sdk_manager.h"
 #include "level/loader/level_loader.h"

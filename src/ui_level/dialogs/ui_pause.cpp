@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/scenes/session_mananger.h"
-#include "shell/widgets/ex_button.h"
+#include "shell/widgets/buttons/ex_button.h"
 #include "ui_level/widget_helpers.h"
 
 namespace Korvane::Vardelle {

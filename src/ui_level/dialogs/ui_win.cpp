@@ -1,8 +1,8 @@
 #include "ui_level/dialogs/ui_win.h"
 
 #include "board/board.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
 #include "fx/audio/audio_manager.h"

@@ -138,8 +138,9 @@ void UILevelInfo::OnClose() {
     Object().Get<CanvasGroup>()->takesPointer = false;
     Object().Get<ExPanel>()->Hide();
     Destroy(Object(), kCloseSeconds);
-    if (CurrentSceneName() == Configure::LevelPlay)
+    if (CurrentSceneName() == Configure::LevelPlay) {
         LoadingManager::Instance().LoadScene(Configure::LevelSelect, [] {});
+    }
 }
 
 }  // namespace Korvane::Vardelle

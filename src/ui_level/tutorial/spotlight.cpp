@@ -1,6 +1,6 @@
 #include "ui_level/tutorial/spotlight.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/ui/canvas.h"
 #include "level/cells/tile.h"
 #include "shell/config/sorting_orders.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "shell/prelude.h"
 
 namespace Korvane::Vardelle {

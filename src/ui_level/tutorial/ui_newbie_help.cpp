@@ -4,7 +4,7 @@
 
 #include "board/board.h"
 #include "board/core/input/booster.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -54,8 +54,9 @@ bool CanMakeSwap(const Board& board) {
     const std::vector<CellCoord>& points = board.Level().helpPointsList;
     if (points.size() < 2) return false;
     const Ref<Node> first = board.GetNode(points[0]), second = board.GetNode(points[1]);
-    if (!first || !second || std::abs(first->i - second->i) + std::abs(first->j - second->j) != 1)
+    if (!first || !second || std::abs(first->i - second->i) + std::abs(first->j - second->j) != 1) {
         return false;
+    }
 
     const auto canDrag = [](const Node& from, const Node& to) {
         return Board::TutorialTakesDrag(from) && to.item && to.item->Movable() && to.item->CanSwap() &&

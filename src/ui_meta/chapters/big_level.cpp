@@ -22,8 +22,9 @@ void BigLevel::Refresh() {
     card.Find<Button>("Button")->SetInteractable(active);
     card.Find<Text>("Button/Lock/Text")->SetText(card.Find<Text>("Button/TextTitle")->GetText());
     card.Find("Button/Lock")->SetActive(!active);
-    for (const char* part : {"Button/TextTitle", "Button/TextLevels", "Button/Slider"})
+    for (const char* part : {"Button/TextTitle", "Button/TextLevels", "Button/Slider"}) {
         card.Find(part)->SetActive(active);
+    }
 
     const int passed =
         std::clamp(Progress::LevelsPassed() - LevelCountsInBig * bigLevelIndex, 0, LevelCountsInBig);

@@ -1,6 +1,6 @@
 #include "ui_meta/chapters/level.h"
 
-#include "engine/anim/clip_player.h"
+#include "engine/anim/clips/clip_player.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "shell/player/game_data_manager.h"

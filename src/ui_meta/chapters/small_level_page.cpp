@@ -1,6 +1,6 @@
 #include "ui_meta/chapters/small_level_page.h"
 
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/core/per_game.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"

@@ -1,12 +1,12 @@
 #include "ui_meta/chapters/ui_panel_episode_unlock.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/config/configure.h"
-#include "shell/config/data_prefab.h"
+#include "shell/config/tables/data_prefab.h"
 
 namespace Korvane::Vardelle {
 

@@ -1,8 +1,8 @@
 #include "ui_meta/chests/gift_open_page.h"
 
-#include "engine/anim/animator.h"
-#include "engine/anim/skeleton.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/anim/skeletons/skeleton.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/controls/button.h"

@@ -1,7 +1,7 @@
 #include "ui_meta/chests/stars_reward_page.h"
 
-#include "engine/anim/animator.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "shell/config/configure.h"

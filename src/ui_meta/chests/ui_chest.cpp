@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

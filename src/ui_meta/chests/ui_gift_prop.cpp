@@ -1,7 +1,7 @@
 #include "ui_meta/chests/ui_gift_prop.h"
 
-#include "engine/anim/skeleton.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/skeletons/skeleton.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"

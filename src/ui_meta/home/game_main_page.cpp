@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -21,8 +21,8 @@
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
-#include "shell/widgets/loop_scroll_view.h"
-#include "shell/widgets/slider_control.h"
+#include "shell/widgets/scrolling/loop_scroll_view.h"
+#include "shell/widgets/scrolling/slider_control.h"
 #include "shell/widgets/wiring.h"
 #include "ui_meta/home/global_delegate.h"
 #include "ui_meta/home/star_flow.h"

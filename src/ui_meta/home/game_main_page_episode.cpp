@@ -1,6 +1,6 @@
 // The episode's background and fish on the home page.
 
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/core/per_game.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"

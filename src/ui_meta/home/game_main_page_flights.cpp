@@ -1,6 +1,6 @@
 // The coins and lives that fly from the team's lists to the top bar.
 
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"

@@ -1,6 +1,6 @@
 #include "ui_meta/home/home_button_select_message.h"
 
-#include "engine/anim/clip_player.h"
+#include "engine/anim/clips/clip_player.h"
 #include "ui_meta/home/global_delegate.h"
 
 namespace Korvane::Vardelle {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/anim/animator.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/anim/tweens/tweens.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/config/configure.h"
-#include "shell/config/data_prefab.h"
+#include "shell/config/tables/data_prefab.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/widgets/wiring.h"

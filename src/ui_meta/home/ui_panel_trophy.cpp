@@ -1,6 +1,6 @@
 #include "ui_meta/home/ui_panel_trophy.h"
 
-#include "engine/anim/clip_player.h"
+#include "engine/anim/clips/clip_player.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/init_script.h"
 #include "ui_meta/rewards/rewards.h"
@@ -25,8 +25,9 @@ void UIPanelTrophy::OnStart() {
 void UIPanelTrophy::Reward() {
     using enum VideoRewardType;
     Rewards prize{{Coin, kPrizeCoins}};
-    for (const VideoRewardType type : {BeforeBomb, BeforeColRow, BeforeSame, Bomb, Hammer})
+    for (const VideoRewardType type : {BeforeBomb, BeforeColRow, BeforeSame, Bomb, Hammer}) {
         prize[type] = kPrizeOfEach;
+    }
 
     InitScript::MarkAllLevelPassed();
     GrantRewards(prize);

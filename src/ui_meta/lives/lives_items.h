@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/widgets/loop_scroll_view.h"
+#include "shell/widgets/scrolling/loop_scroll_view.h"
 
 namespace engine {
 class Button;

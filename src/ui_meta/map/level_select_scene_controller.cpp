@@ -105,8 +105,9 @@ void LevelSelectSceneController::ReplayLevel() {
 
 void LevelSelectSceneController::LoadNextLevel() {
     const int level = LevelLoader::Instance().Current().level;
-    if (level < GameDataManager::totalLevelNum)
+    if (level < GameDataManager::totalLevelNum) {
         Progress::OfferLevel(std::min(level + 1, Progress::NewestLevel()));
+    }
 }
 
 void LevelSelectSceneController::AutoJumpScene() {

@@ -67,8 +67,9 @@ void UIBottomLevelSelect::OnCreate() {
 }
 
 void UIBottomLevelSelect::OpenShop() {
-    if (const Ref<UIBottomLevelSelect> bar = FindComponent<UIBottomLevelSelect>())
+    if (const Ref<UIBottomLevelSelect> bar = FindComponent<UIBottomLevelSelect>()) {
         bar->OnToggleClick(kShopTab);
+    }
 }
 
 void UIBottomLevelSelect::OnToggleClick(int index) {
@@ -83,8 +84,9 @@ void UIBottomLevelSelect::OnToggleClick(int index) {
 
 void UIBottomLevelSelect::ShowToggles() {
     settingToggles = true;
-    for (int index = 0; index < std::ssize(toggles); ++index)
+    for (int index = 0; index < std::ssize(toggles); ++index) {
         toggles[index]->SetIsOn(index == currentToogleIndex);
+    }
     settingToggles = false;
 }
 

@@ -6,7 +6,7 @@
 
 #include "level/loader/level_loader.h"
 #include "shell/config/configure.h"
-#include "shell/config/data_map_const.h"
+#include "shell/config/tables/data_map_const.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"

@@ -1,6 +1,6 @@
 #include "ui_meta/rewards/ui_video_reward.h"
 
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"

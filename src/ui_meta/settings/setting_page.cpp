@@ -3,7 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "fx/audio/audio_manager.h"
 #include "host/android_sdk_manager.h"
-#include "shell/widgets/ex_button.h"
+#include "shell/widgets/buttons/ex_button.h"
 
 namespace Korvane::Vardelle {
 

@@ -1,7 +1,7 @@
 #include "ui_meta/shop/ui_store_item.h"
 
 #include "engine/ui/text.h"
-#include "shell/config/static_config_manager.h"
+#include "shell/config/tables/static_config_manager.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/widgets/wiring.h"
 #include "ui_meta/rewards/rewards.h"

@@ -25,8 +25,9 @@ std::string Describe(const MatchResult& shape) {
     std::string text = kNames[static_cast<int>(shape.matchType)];
     for (const CellCoord cell : shape.matchedPoints) text += fmt::format(" {}{}", cell.row, cell.column);
     if (!shape.matchedExpandPoints.empty()) text += " +";
-    for (const CellCoord cell : shape.matchedExpandPoints)
+    for (const CellCoord cell : shape.matchedExpandPoints) {
         text += fmt::format(" {}{}", cell.row, cell.column);
+    }
     return text;
 }
 

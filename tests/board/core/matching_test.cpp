@@ -1,7 +1,7 @@
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
 #include "board/core/matching/move_search.h"
-#include "engine/anim/clip_player.h"
+#include "engine/anim/clips/clip_player.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "support/game/test_game.h"

@@ -1,6 +1,6 @@
 #include "board/goals/goal_levels.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 
 namespace Korvane::Vardelle {
 namespace {

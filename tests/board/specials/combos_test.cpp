@@ -73,8 +73,9 @@ TEST_P(PairOfSpecials, ClearsItsCells) {
     int strays = 0;
     for (std::size_t row = 0; row < cleared.size(); ++row) {
         for (std::size_t column = 0; column < cleared[row].size(); ++column) {
-            if (strays == pair.strays || cleared[row][column] != '#' || pair.cleared[row][column] == '#')
+            if (strays == pair.strays || cleared[row][column] != '#' || pair.cleared[row][column] == '#') {
                 continue;
+            }
             cleared[row][column] = '.';
             ++strays;
         }
@@ -195,8 +196,9 @@ TEST(BigCross, OfTheSixthColorShowsAllSixBeamsToo) {
     std::set<Ref<SceneObject>> beams;
     const auto allSixShown = [&beams] {
         for (const Ref<ParticleSystem>& particles : FindComponents<ParticleSystem>()) {
-            if (particles->Object().Name().starts_with("effect_hengshuxiao"))
+            if (particles->Object().Name().starts_with("effect_hengshuxiao")) {
                 beams.insert(particles->Object());
+            }
         }
         return beams.size() == 6;
     };

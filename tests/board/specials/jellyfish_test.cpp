@@ -41,8 +41,9 @@ TEST(Jellyfish, ChoosesACellThatServesAnOpenTarget) {
         const Board& board = game.GetBoard();
         std::set<int> chosen;
         for (int draw = 0; draw < 40; ++draw) {
-            if (const Ref<Node> cell = GetButterflyTarget(board, board.GetNodes()))
+            if (const Ref<Node> cell = GetButterflyTarget(board, board.GetNodes())) {
                 chosen.insert(cell->OrderOnBoard());
+            }
         }
         EXPECT_EQ(chosen, cells);
     }

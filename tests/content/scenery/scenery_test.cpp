@@ -2,7 +2,7 @@
 
 #include "content/content.h"
 #include "content/scenery/creatures.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,6 @@
 #include "content/content.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "pieces/item_type.h"
 #include "shell/config/configure.h"
 #include "support/engine/test_engine.h"
@@ -17,8 +17,9 @@ protected:
 TEST_F(Skeletons, EverySpecialHasASkinAndSettlesAfterItAppears) {
     const auto wear = [this](std::string_view path, ItemType first, ItemType last) {
         const Ref<Skeleton> skeleton = Instantiate(path)->Get<Skeleton>();
-        for (int kind = static_cast<int>(first); kind <= static_cast<int>(last); ++kind)
+        for (int kind = static_cast<int>(first); kind <= static_cast<int>(last); ++kind) {
             skeleton->SetSkin(Configure::GetSpineSymbolSkinName(static_cast<ItemType>(kind)));
+        }
         skeleton->Play("create", false);
         skeleton->Queue("normal", true);
         game.Run(0.5);
@@ -35,8 +36,9 @@ TEST_F(Skeletons, HaveTheAnimationsThatTheGameAsksFor) {
         {Configure::SpineJellyBear, "jellybear_shu"},
         {Configure::SpineLiHe, "animation3_3"},
         {Configure::SpineImageGroup, "animation"}};
-    for (const auto& [path, animation] : wanted)
+    for (const auto& [path, animation] : wanted) {
         EXPECT_TRUE(Instantiate(path)->Get<Skeleton>()->HasAnimation(animation)) << path << ' ' << animation;
+    }
 }
 
 TEST_F(Skeletons, TheMonsterHoversAgainAfterAJump) {

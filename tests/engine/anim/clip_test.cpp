@@ -1,5 +1,5 @@
-#include "engine/anim/animator.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "support/engine/near.h"
 #include "support/engine/test_engine.h"
 

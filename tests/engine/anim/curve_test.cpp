@@ -35,8 +35,9 @@ TEST(Ease, HasTheUsualShapes) {
         {Ease::OutBounce, 1.5f / 2.75f, 0.75f},
         {Ease::Step, 0.99f, 0},
     };
-    for (const auto& [ease, t, expected] : cases)
+    for (const auto& [ease, t, expected] : cases) {
         EXPECT_NEAR(Eased(ease, t), expected, 1e-3f) << static_cast<int>(ease);
+    }
 }
 
 TEST(Curve, EasesIntoEachKeyAndHoldsItsEnds) {

@@ -1,4 +1,4 @@
-#include "engine/anim/skeleton_views.h"
+#include "engine/anim/skeletons/skeleton_views.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"

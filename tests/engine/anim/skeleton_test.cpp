@@ -1,4 +1,4 @@
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 
 #include "support/engine/near.h"
 #include "support/engine/test_engine.h"

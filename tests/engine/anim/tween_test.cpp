@@ -1,4 +1,4 @@
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"

@@ -83,11 +83,11 @@ TEST_F(Particles, StopLetsTheLivingPlayOutAndPlayStartsTheWholeEffectAgain) {
     ParticleSystem& child =
         AddParticles(effect.AddChild("Smoke"), {.burst = 2, .duration = 0.2f, .loop = true});
     game.Step(30);
-    root.Stop();
+    StopParticles(root.Object());
     game.Step(15);
     EXPECT_THAT(child.Particles(), SizeIs(6));
 
-    root.Play();
+    PlayParticles(root.Object());
     EXPECT_THAT(root.Particles(), SizeIs(1));
     EXPECT_THAT(child.Particles(), SizeIs(2));
     effect.SetActive(false);

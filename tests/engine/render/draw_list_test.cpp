@@ -1,11 +1,11 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/triangles/draw_list.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/page.h"
-#include "engine/render/shapes.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/page.h"
+#include "engine/render/sprites/sprite.h"
+#include "engine/render/triangles/shapes.h"
 
 namespace engine {
 namespace {
@@ -24,8 +24,9 @@ protected:
 
     std::vector<ScreenVertex> Vertices() const {
         std::vector<ScreenVertex> all;
-        for (const auto& batch : list.Batches())
+        for (const auto& batch : list.Batches()) {
             std::ranges::copy(list.Vertices(batch), std::back_inserter(all));
+        }
         return all;
     }
 

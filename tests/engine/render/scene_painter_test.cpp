@@ -2,10 +2,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/mask.h"
-#include "engine/render/sprite_library.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
+#include "engine/render/renderers/mask.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/sprites/sprite_library.h"
 #include "engine/render/text/text_block.h"
 #include "support/engine/test_engine.h"
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/text/text_block.h"
 #include "engine/render/text/utf8.h"
 #include "support/engine/test_engine.h"
@@ -9,6 +11,10 @@ TextBlock Set(std::string_view text, const TextStyle& style = {}, Vec2 box = {})
     TextBlock block;
     block.Set(text, style, {{}, box});
     return block;
+}
+
+long LinesOf(TextBlock block) {
+    return std::lround(block.Size().y / block.FittedSize() / TextStyle{}.lineHeight);
 }
 
 TEST(Utf8, RoundTripsAndReplacesEachBadByte) {
@@ -35,11 +41,11 @@ TEST(TextBlock, WrapsAtBlanksAndSplitsOnlyAWordThatIsTooWide) {
                                                  {"m\n\nm", 3}, {"mmmmmmmm", 2}, {"m mmmmmmmm", 3}};
     for (const auto& [text, lines] : cases) {
         TextBlock block = Set(text, {.wrap = true}, box);
-        EXPECT_EQ(block.LineCount(), lines) << text;
+        EXPECT_EQ(LinesOf(block), lines) << text;
         EXPECT_LE(block.Size().x, box.x + 0.1f) << text;
     }
-    EXPECT_EQ(Set("mmm mmm m", {}, box).LineCount(), 1);
-    EXPECT_EQ(Set("abc", {.wrap = true}, {0, 0}).LineCount(), 3);
+    EXPECT_EQ(LinesOf(Set("mmm mmm m", {}, box)), 1);
+    EXPECT_EQ(LinesOf(Set("abc", {.wrap = true}, {0, 0})), 3);
 }
 
 TEST(TextBlock, ShrinksToFitButNotBelowItsLeastSize) {
@@ -49,7 +55,7 @@ TEST(TextBlock, ShrinksToFitButNotBelowItsLeastSize) {
     EXPECT_EQ(Set("Incredible", style, {5, 5}).FittedSize(), 10);
 
     TextBlock word = Set("Incredible", style, {100, 200});
-    EXPECT_EQ(word.LineCount(), 1);
+    EXPECT_EQ(LinesOf(word), 1);
     EXPECT_THAT(word.Size().x, testing::AllOf(testing::Gt(95), testing::Le(100.1f)));
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/hit_test.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "support/engine/interface.h"
 #include "support/engine/test_engine.h"
 #include "support/engine/widgets.h"

@@ -1,5 +1,5 @@
-#include "engine/anim/clip_player.h"
-#include "engine/render/line_renderer.h"
+#include "engine/anim/clips/clip_player.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "fx/beams/effect_mix.h"
 #include "fx/beams/rainbow_line.h"

@@ -1,6 +1,6 @@
-#include "engine/anim/animator.h"
+#include "engine/anim/clips/animator.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "fx/decor/fish_control.h"
 #include "fx/decor/fish_spanwer.h"
 #include "fx/decor/floating_obj.h"

@@ -1,4 +1,4 @@
-#include "engine/anim/skeleton_views.h"
+#include "engine/anim/skeletons/skeleton_views.h"
 #include "fx/skeletons/attach_to_spine_bone.h"
 #include "fx/skeletons/spine_manager.h"
 #include "fx/skeletons/spine_pool_object.h"

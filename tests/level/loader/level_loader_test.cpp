@@ -2,7 +2,7 @@
 
 #include "level/level_texts.h"
 #include "level/spawn/ratio_manager.h"
-#include "shell/config/sheets.h"
+#include "shell/config/tables/sheets.h"
 #include "support/engine/test_engine.h"
 
 namespace Korvane::Vardelle {
@@ -25,8 +25,9 @@ protected:
     /// How often each kind stands in the spawners' draw list.
     static std::map<ItemType, int> Shares(bool inBonusTime = false) {
         std::map<ItemType, int> shares;
-        for (const ItemType kind : RatioMgr::GetInstance().ItemTypeGenerateRatioList(inBonusTime))
+        for (const ItemType kind : RatioMgr::GetInstance().ItemTypeGenerateRatioList(inBonusTime)) {
             ++shares[kind];
+        }
         return shares;
     }
 

@@ -1,6 +1,6 @@
 #include "board/board.h"
-#include "engine/anim/skeleton.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/anim/skeletons/skeleton.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "pieces/item.h"
 #include "support/game/test_game.h"
 

@@ -1,6 +1,6 @@
 #include "board/board.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/renderers/text_renderer.h"
 #include "level/cells/node.h"
 #include "level/model/level_data.h"
 #include "pieces/item.h"

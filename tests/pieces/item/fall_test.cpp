@@ -1,5 +1,5 @@
 #include "board/board.h"
-#include "engine/render/mask.h"
+#include "engine/render/renderers/mask.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "support/game/test_game.h"

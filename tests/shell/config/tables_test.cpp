@@ -1,11 +1,11 @@
 #include "shell/config/configure.h"
-#include "shell/config/data.h"
-#include "shell/config/data_map_const.h"
 #include "shell/config/global_data.h"
 #include "shell/config/ids.h"
-#include "shell/config/sheets.h"
 #include "shell/config/sku_id.h"
-#include "shell/config/static_config_manager.h"
+#include "shell/config/tables/data.h"
+#include "shell/config/tables/data_map_const.h"
+#include "shell/config/tables/sheets.h"
+#include "shell/config/tables/static_config_manager.h"
 #include "support/engine/test_engine.h"
 
 namespace Korvane::Vardelle {

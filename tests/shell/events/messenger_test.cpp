@@ -24,8 +24,9 @@ struct Bus : testing::Test {
 };
 
 TEST_F(Bus, CallsEachRegistrationInOrderAndRemovesOnlyTheLatest) {
-    for (const auto method : {&Ear::Hear, &Ear::HearDouble, &Ear::Hear})
+    for (const auto method : {&Ear::Hear, &Ear::HearDouble, &Ear::Hear}) {
         Messenger::AddListener(kNumber, &ear, method);
+    }
     Messenger::Broadcast(kNumber, 1);
     Messenger::RemoveListener(kNumber, &ear, &Ear::Hear);
     Messenger::Broadcast(kNumber, 10);

@@ -15,8 +15,9 @@ using testing::StartsWith;
 /// What the files of a folder hold.
 std::vector<std::string> ContentsOf(const std::string& folder) {
     std::vector<std::string> contents;
-    for (const auto& entry : fs::directory_iterator{folder})
+    for (const auto& entry : fs::directory_iterator{folder}) {
         contents.push_back(ReadFile(entry.path()).value());
+    }
     return contents;
 }
 

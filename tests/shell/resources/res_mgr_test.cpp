@@ -1,6 +1,6 @@
 #include "shell/resources/res_mgr.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "shell/resources/resource_manager.h"
 #include "support/engine/test_engine.h"
 

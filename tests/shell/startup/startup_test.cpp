@@ -1,5 +1,5 @@
 #include "engine/core/time.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/ui/image.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/config/configure.h"

@@ -5,8 +5,9 @@
 namespace engine {
 
 void Click(HeadlessRuntime& runtime, SceneObject& object) {
-    if (!TryClick(runtime, object))
+    if (!TryClick(runtime, object)) {
         ADD_FAILURE() << "cannot click " << PathOf(object) << ": " << WhyUnreachable(object);
+    }
 }
 
 void Click(HeadlessRuntime& runtime, const Component& component) {

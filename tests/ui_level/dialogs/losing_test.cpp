@@ -90,8 +90,9 @@ TEST(Losing, TheFirstAnswerCounts) {
         game.Run(1);
         game.GetBoard().outofmoveUI->Show();
         ASSERT_TRUE(WaitFor(game, kOffer));
-        for (const std::string_view button : {first, kBuy, kDecline})
+        for (const std::string_view button : {first, kBuy, kDecline}) {
             game.Tap(ScreenCenterOf(ObjectAt(button)));
+        }
         game.Run(4);
 
         const bool bought = first == kBuy;

@@ -1,5 +1,5 @@
 #include "board/core/input/booster.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
 #include "ui_level/level_screen.h"

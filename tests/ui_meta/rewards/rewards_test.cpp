@@ -71,8 +71,9 @@ TEST(DailyReward, PaysEachDayOncePlainOrDoubled) {
 
             Amounts expected = week[day];
             std::vector<std::string> lines;
-            for (auto& [name, amount] : expected)
+            for (auto& [name, amount] : expected) {
                 lines.push_back(fmt::format("x{}", amount *= video ? 2 : 1));
+            }
             EXPECT_EQ(ledger.Changes(), expected);
             EXPECT_EQ(PopupLines(), lines);
             EXPECT_EQ(game.TimesCalled("Request(3)"), video ? 1 : 0);

@@ -10,8 +10,8 @@ namespace bake {
 void PackFolder(std::span<const std::filesystem::path> sheets, const std::filesystem::path& workDir,
                 const std::filesystem::path& assetDir, const std::filesystem::path& pageFolder);
 
-/// Joins the folders' parts into the index that the engine reads (engine/render/sprite_library.h has its
-/// format). Throws when a sprite path is defined twice.
+/// Joins the folders' parts into the index that the engine reads (engine/render/sprites/sprite_library.h has
+/// its format). Throws when a sprite path is defined twice.
 void JoinIndex(std::span<const std::filesystem::path> parts, const std::filesystem::path& index);
 
 }  // namespace bake

@@ -13,8 +13,9 @@ Bitmap Bitmap::Read(const std::filesystem::path& file) {
     if (!png_image_begin_read_from_file(&png, file.c_str())) Fail(file, "{}", png.message);
     png.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr))
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) {
         Fail(file, "{}", png.message);
+    }
     return bitmap;
 }
 
@@ -24,8 +25,9 @@ void Bitmap::Write(const std::filesystem::path& file) const {
                   .height = static_cast<png_uint_32>(height),
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
-    if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr))
+    if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr)) {
         Fail(file, "{}", png.message);
+    }
 }
 
 Bitmap Bitmap::Cut(Box box) const {

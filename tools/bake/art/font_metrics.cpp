@@ -79,8 +79,9 @@ void WriteFontMetrics(const std::filesystem::path& mainFont, const std::filesyst
     }
     for (hb_codepoint_t first = kFirstKerned; first <= kLastKerned; ++first) {
         for (hb_codepoint_t second = kFirstKerned; second <= kLastKerned; ++second) {
-            if (const int kerning = main.Kerning(first, second))
+            if (const int kerning = main.Kerning(first, second)) {
                 out.print("kern {} {} {}\n", first, second, kerning);
+            }
         }
     }
 }

@@ -38,8 +38,9 @@ bool Run(std::string_view step, std::span<const std::filesystem::path> paths) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc > 1 && Run(argv[1], std::vector<std::filesystem::path>(argv + 2, argv + argc)))
+        if (argc > 1 && Run(argv[1], std::vector<std::filesystem::path>(argv + 2, argv + argc))) {
             return EXIT_SUCCESS;
+        }
         fmt::print(stderr, "{}", kUsage);
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());

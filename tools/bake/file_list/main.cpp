@@ -10,7 +10,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/platform/platform.h"
-#include "engine/render/sprite_library.h"
+#include "engine/render/sprites/sprite_library.h"
 #include "engine/storage/files.h"
 #include "shell/prelude.h"
 #include "shell/startup/preload.h"

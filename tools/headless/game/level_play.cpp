@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/hit_test.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "level/cells/node.h"
 #include "level/loader/level_loader.h"
 #include "pieces/item.h"
@@ -103,8 +103,9 @@ std::optional<std::string_view> LevelPlay::FindUnrest() {
     if (GameFlowController::CurrentFlowState() <= FlowState::Readying) return "the level has not begun";
     if (board.state == GameState::NoMatchesRegenerate) return "it is being shuffled";
     if (board.inBigCross || board.inButterflyCombineDestroy || board.inRainbowDestroy) return "a combo runs";
-    if (board.inTwoRainbowDestroyCoroutine || board.inCakeDestroyCoroutine || board.inCakeDestroying)
+    if (board.inTwoRainbowDestroyCoroutine || board.inCakeDestroyCoroutine || board.inCakeDestroying) {
         return "a wave runs";
+    }
     if (board.FlyingItem() > 0) return "something flies";
     if (board.DestroyingItem() > 0) return "a piece is dying";
     if (!board.roadMoveItemList.empty()) return "a road moves";
@@ -129,8 +130,9 @@ std::optional<std::string> LevelPlay::FindUnsoundness() {
         }
     }
     for (const Ref<Item>& item : FindComponents<Item>()) {
-        if (!item->node || item->node->item != item)
+        if (!item->node || item->node->item != item) {
             return fmt::format("a {} has no cell", ToString(item->type));
+        }
     }
     return std::nullopt;
 }

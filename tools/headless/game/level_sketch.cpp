@@ -35,8 +35,9 @@ std::string CellSection(std::string_view key, const Matrix& matrix, std::string_
     std::vector<std::string> lines;
     for (std::size_t row = 0; row < matrix.size(); ++row) {
         std::vector<std::string> fields;
-        for (const std::string& token : matrix[row])
+        for (const std::string& token : matrix[row]) {
             fields.push_back(field(token, (row + fields.size()) % 2));
+        }
         lines.push_back(fmt::format("{}", fmt::join(fields, separator)));
     }
     return Section(key, lines);

@@ -112,8 +112,9 @@ void Navigator::OfferNextLevel() {
 }
 
 void Navigator::EnterOfferedLevel() {
-    if (!game.RunUntil([] { return !PlayButton().empty(); }, kLongestWait))
+    if (!game.RunUntil([] { return !PlayButton().empty(); }, kLongestWait)) {
         throw DeadEnd{"no level is offered"};
+    }
     Press(PlayButton());
     if (FindObject("PanelBuyLife")) {
         const LocalTime due =
@@ -127,8 +128,9 @@ void Navigator::EnterOfferedLevel() {
     const auto entered = [] {
         return CurrentSceneName() == Configure::LevelPlay && !FindObject("CanvasLoading");
     };
-    if (!FindObject("CanvasLoading") || !game.RunUntil(entered, kLongestWait) || !game.WaitForOpening())
+    if (!FindObject("CanvasLoading") || !game.RunUntil(entered, kLongestWait) || !game.WaitForOpening()) {
         throw DeadEnd{"the level does not begin"};
+    }
 }
 
 void Navigator::EnterNextLevel() {

@@ -98,8 +98,9 @@ void GenerateMapExitSprite(Board& board) {
 
     std::vector<CellCoord> exits = level.mapExitData;
     if (exits.empty()) {
-        for (int column = 0; column < board.ColumnCount; ++column)
+        for (int column = 0; column < board.ColumnCount; ++column) {
             exits.push_back({board.RowCount - 1, column});
+        }
     }
     for (const CellCoord cell : exits) {
         const Ref<Node> node = UsableNode(board, cell);

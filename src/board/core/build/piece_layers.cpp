@@ -13,9 +13,9 @@
 #include "pieces/layers/covering.h"
 #include "shell/config/configure.h"
 #include "shell/config/ids.h"
-#include "shell/config/numbered.h"
-#include "shell/config/sheets.h"
+#include "shell/config/paths/numbered.h"
 #include "shell/config/sorting_orders.h"
+#include "shell/config/tables/sheets.h"
 #include "shell/resources/resource_manager.h"
 
 namespace Korvane::Vardelle::BoardBuilder {

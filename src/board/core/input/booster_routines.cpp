@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "board/core/input/booster.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"

@@ -3,7 +3,7 @@
 #include "board/board.h"
 #include "board/core/matching/move_search.h"
 #include "board/core/piece_choice.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -41,8 +41,9 @@ bool IsShuffled(const Item& item) {
 
 void PlantBomb(const Board& board) {
     const auto isFree = [](const Item& item) { return IsOpenCookie(item) && !item.HasUpperLayer(); };
-    if (const Ref<Item> cookie = DrawPiece(board, isFree))
+    if (const Ref<Item> cookie = DrawPiece(board, isFree)) {
         cookie->ChangeType(ItemType::Cookie1BombBreaker, false);
+    }
 }
 
 void ShowExits(const Board& board, bool shown) {

@@ -6,7 +6,7 @@
 
 #include "board/board.h"
 #include "board/core/piece_choice.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/ranges.h"
 #include "engine/core/time.h"
@@ -138,8 +138,9 @@ void Board::ChangeToBeforeItem(Ref<Item> itemToChange, int typeIndex, bool isGif
 }
 
 void Board::RandomGenerateBeforeItem(int typeIndex, int count) {
-    for (int placed = 0; placed < count; ++placed)
+    for (int placed = 0; placed < count; ++placed) {
         ChangeToBeforeItem(GetItemCanBeChangeToBefore(), typeIndex, true);
+    }
 }
 
 }  // namespace Korvane::Vardelle

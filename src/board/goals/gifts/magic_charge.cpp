@@ -3,7 +3,7 @@
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
 #include "board/core/piece_choice.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"

@@ -12,7 +12,7 @@
 #include "pieces/item.h"
 #include "pieces/tuning/eliminate_manager.h"
 #include "shell/config/configure.h"
-#include "shell/config/data_map_const.h"
+#include "shell/config/tables/data_map_const.h"
 #include "shell/resources/resource_manager.h"
 
 namespace Korvane::Vardelle {

@@ -4,8 +4,8 @@
 
 #include "board/board.h"
 #include "board/core/piece_choice.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/clips/animator.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/time.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"

@@ -66,8 +66,9 @@ void Board::DestroyNeighborOilChocolate(Item& item) {
 }
 
 void Board::HitNeighborItems(Item& item) {
-    if (!item.node || item.IsStone() || item.IsCake() || item.IsFireflyBox() || item.IsFiveLayerBomb())
+    if (!item.node || item.IsStone() || item.IsCake() || item.IsFireflyBox() || item.IsFiveLayerBomb()) {
         return;
+    }
     const auto takesHits = [](const Item& piece) { return piece.IsFactory() || piece.IsFireflyBox(); };
     for (const Ref<Item>& piece : NeighborsWhere(*item.node, takesHits)) piece->OnHit();
 }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "board/board.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/time.h"
 #include "fx/audio/audio_manager.h"
 #include "level/cells/node.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "board/board.h"
-#include "engine/anim/skeleton.h"
+#include "engine/anim/skeletons/skeleton.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/flights/flight.h"

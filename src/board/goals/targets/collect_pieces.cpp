@@ -6,7 +6,7 @@
 
 #include "board/board.h"
 #include "board/core/piece_choice.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -17,7 +17,7 @@
 #include "level/model/level_data.h"
 #include "pieces/item.h"
 #include "shell/config/configure.h"
-#include "shell/config/numbered.h"
+#include "shell/config/paths/numbered.h"
 #include "shell/resources/resource_manager.h"
 #include "ui_level/bars/ui_target.h"
 #include "ui_meta/tasks/item_destroy_data.h"

@@ -1,6 +1,6 @@
 #include "engine/render/text/font_metrics.h"
 
-#include "engine/render/index_reader.h"
+#include "engine/render/sprites/index_reader.h"
 
 namespace engine {
 namespace {

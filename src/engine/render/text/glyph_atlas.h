@@ -4,8 +4,8 @@
 #include <map>
 #include <tuple>
 
-#include "engine/render/page.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/page.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 
 #include "engine/core/per_game.h"
 #include "engine/platform/platform.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/text/font_metrics.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/utf8.h"
+#include "engine/render/triangles/draw_list.h"
 
 namespace engine {
 namespace {
@@ -97,11 +97,6 @@ float TextBlock::FittedSize() {
     return fittedSize;
 }
 
-int TextBlock::LineCount() {
-    LayOut();
-    return lineCount;
-}
-
 Vec2 TextBlock::EndPosition() {
     LayOut();
     return end;
@@ -120,8 +115,7 @@ void TextBlock::LayOut() {
     for (fittedSize = style.size;; fittedSize = std::max(fittedSize * kShrinkStep, style.minSize)) {
         const Vec2 room = box.Size() / fittedSize;
         broken = Break(font, characters, style.wrap ? room.x : std::numeric_limits<float>::infinity());
-        lineCount = static_cast<int>(broken.lines.size());
-        size = {broken.Width(), static_cast<float>(lineCount) * style.lineHeight};
+        size = {broken.Width(), static_cast<float>(broken.lines.size()) * style.lineHeight};
         const bool fits =
             !broken.splitsWord && size.x <= room.x + kTolerance && size.y <= room.y + kTolerance;
         if (fits || style.minSize <= 0 || fittedSize <= style.minSize) break;
@@ -169,8 +163,9 @@ void TextBlock::DrawGlyphs(DrawList& list, Color color, float outline, float dro
     for (const Glyph& placed : glyphs) {
         const auto& [sprite, rect] = atlas.Get(screen, placed.character, size, outlinePixels);
         const Vec2 pen = placed.pen - Vec2{0, drop};
-        if (sprite.page)
+        if (sprite.page) {
             list.Add(&sprite, {pen + rect.min * unitsPerPixel, pen + rect.max * unitsPerPixel}, color);
+        }
     }
 }
 

@@ -44,7 +44,6 @@ public:
     Vec2 Size();
     /// The em after any shrinking.
     float FittedSize();
-    int LineCount();
     /// Where the next character would go: on the last line, halfway up its capitals.
     Vec2 EndPosition();
 
@@ -70,7 +69,6 @@ private:
     Rect extent;
     Vec2 end;
     float fittedSize = 0;
-    int lineCount = 0;
 };
 
 }  // namespace engine

@@ -26,8 +26,9 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
         character = character << 6 | (byte & 0x3f);
     }
     const bool isSurrogate = character >= 0xd800 && character <= 0xdfff;
-    if (character < kLeastOfLength[length - 1] || character > kLastCharacter || isSurrogate)
+    if (character < kLeastOfLength[length - 1] || character > kLastCharacter || isSurrogate) {
         return std::nullopt;
+    }
     text.remove_prefix(length);
     return character;
 }
@@ -50,8 +51,9 @@ std::string EncodeUtf8(std::u32string_view characters) {
         const auto length = std::ranges::upper_bound(kLeastOfLength, character) - kLeastOfLength.begin();
         const char32_t marks = length == 1 ? 0 : 0xff00 >> length;
         text += static_cast<char>(marks | character >> 6 * (length - 1));
-        for (auto rest = length - 2; rest >= 0; --rest)
+        for (auto rest = length - 2; rest >= 0; --rest) {
             text += static_cast<char>(0x80 | (character >> 6 * rest & 0x3f));
+        }
     }
     return text;
 }

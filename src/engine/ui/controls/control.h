@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/pointer/pointer_event.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/text/utf8.h"
-#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/event.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/pointer/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "shell/dev/trials/feature_trials.h"
 
-#include "engine/anim/clip_player.h"
-#include "engine/anim/skeleton.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/clips/clip_player.h"
+#include "engine/anim/skeletons/skeleton.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"

@@ -1,9 +1,9 @@
 #include "shell/dev/trials/motion_trials.h"
 
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "fx/beams/rainbow_line.h"
 #include "fx/flights/bezier_util.h"
 #include "fx/flights/fly_object.h"

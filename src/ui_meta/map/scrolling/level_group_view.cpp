@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/anim/skeleton.h"
-#include "engine/anim/tweens.h"
+#include "engine/anim/skeletons/skeleton.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/ui/image.h"
 #include "fx/skeletons/spine_manager.h"
 #include "shell/config/configure.h"
@@ -79,8 +79,9 @@ void LevelGroupView::ShowPlace(float slideSeconds) {
         const Ref<SceneObject> content = view.Find("Content");
         KillTweensOf(content);
         TweenLocalMoveX(content, -kInterval * static_cast<float>(index), slideSeconds);
-        for (int dot = 0; dot < std::ssize(dots); ++dot)
+        for (int dot = 0; dot < std::ssize(dots); ++dot) {
             dots[dot]->sprite = dot == index ? dotSelect : dotDeselect;
+        }
     };
     show(*levelGroupGo, levelGroupDots, curLevelGroupIndex);
     show(*smallLevelGroupGo, smallLevelGroupDots, curSmallGroupIndex);

@@ -1,6 +1,6 @@
 #include "ui_meta/map/scrolling/level_items.h"
 
-#include "engine/anim/tweens.h"
+#include "engine/anim/tweens/tweens.h"
 #include "engine/core/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
@@ -27,8 +27,9 @@ void UILevelItem3::Set(int value) {
 
     const int stars = Progress::IsLocked(level) ? 0 : GameDataManager::Instance().GetLevelStar(level);
     Object().Find("StarBGs")->SetActive(stars > 0);
-    for (int star = 1; star <= Progress::kStarsPerLevel; ++star)
+    for (int star = 1; star <= Progress::kStarsPerLevel; ++star) {
         Object().Find(fmt::format("ImageStar{}", star))->SetActive(star <= stars);
+    }
 }
 
 void UILevelItem3::OnStart() {
@@ -93,8 +94,9 @@ void UILevelItem::OnStart() {
 }
 
 void UILevelItem::OnClick() {
-    if (const auto level = ParseInt(Object().GetInChildren<Text>()->GetText()))
+    if (const auto level = ParseInt(Object().GetInChildren<Text>()->GetText())) {
         Progress::EnterLevelAtOnce(*level);
+    }
 }
 
 }  // namespace Korvane::Vardelle

@@ -71,8 +71,9 @@ void UISelectLevel::RefreshView() {
 
 void UISelectLevel::Update() {
     if (!Input().KeyPressed(Key::Back)) return;
-    if (const auto offer = UIManager::Instance().GetPanelScript<BaseUIPanel>(UIType::LevelInfo, false))
+    if (const auto offer = UIManager::Instance().GetPanelScript<BaseUIPanel>(UIType::LevelInfo, false)) {
         offer->OnClose();
+    }
 }
 
 void UISelectLevel::OnBtnGoClick() {

@@ -7,7 +7,7 @@
 #include "headless/interface.h"
 #include "playtest/runs/breach.h"
 #include "shell/config/configure.h"
-#include "shell/config/data_prefab.h"
+#include "shell/config/tables/data_prefab.h"
 #include "shell/player/init_script.h"
 #include "ui_meta/home/game_main_page.h"
 
