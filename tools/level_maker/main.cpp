@@ -70,8 +70,9 @@ int Main(int argc, char** argv) {
     CLI::App* tune = app.add_subcommand("tune", "Find the grade, limit and three-star score of levels");
     CLI::App* measure = app.add_subcommand("measure", "Count the wins on seeds that the tuning has not seen");
     const CLI::App* plot = app.add_subcommand("plot", fmt::format("Draw the win rates into {}", kPlotPath));
-    for (CLI::App* command : {write, tune, measure})
+    for (CLI::App* command : {write, tune, measure}) {
         command->add_option("levels", options.levels, "The levels' numbers; all when none is named");
+    }
     for (CLI::App* command : {tune, measure}) {
         command->add_option("--seeds", options.seeds, "Plays of each level")->check(CLI::PositiveNumber);
         command->add_option("--threads", options.threads,

@@ -20,8 +20,9 @@ void AddRangeOption(CLI::App& app, const std::string& name, NumberRange& range, 
         const std::size_t dash = text.find('-');
         const auto first = ParseInt(text.substr(0, dash));
         const auto last = dash == std::string::npos ? first : ParseInt(text.substr(dash + 1));
-        if (!first || !last || *first < 1 || *last < *first)
+        if (!first || !last || *first < 1 || *last < *first) {
             throw CLI::ValidationError(name, "expected N or A-B");
+        }
         range = {*first, *last};
     };
     app.add_option_function<std::string>(name, parse, help)->type_name("A-B");
@@ -49,8 +50,9 @@ void AddTourOptions(CLI::App& app, TourRun& tour) {
         const std::size_t cross = text.find('x');
         const auto width = ParseInt(text.substr(0, cross));
         const auto height = cross == std::string::npos ? std::nullopt : ParseInt(text.substr(cross + 1));
-        if (!width || !height || *width < 1 || *height < 1)
+        if (!width || !height || *width < 1 || *height < 1) {
             throw CLI::ValidationError("--size", "expected WxH");
+        }
         tour.size = {*width, *height};
     };
     app.add_option_function<std::string>("--size", parseSize, "The screen of the tour; by default 480x800")
@@ -59,11 +61,7 @@ void AddTourOptions(CLI::App& app, TourRun& tour) {
     app.add_option("--stops", tour.prefix, "Only the stops of the tour whose names begin so")->needs(dir);
 }
 
-int Main(int argc, char** argv) {
-    CLI::App app{
-        "Plays Vardelle with no window, through the pointer. Exits 1 when a play is stuck or at fault."};
-    LevelsRun run;
-    std::string player = "greedy";
+void AddLevelOptions(CLI::App& app, LevelsRun& run, std::string& player) {
     AddRangeOption(app, "--levels", run.levels, "The game's levels to play; all when nothing else is named");
     app.add_option("--file", run.files, "A level text to play, with every booster unlocked")
         ->check(CLI::ExistingFile);
@@ -78,6 +76,14 @@ int Main(int argc, char** argv) {
                    "Save a picture of each play's start and end, or of a mishap, here")
         ->type_name("DIR");
     app.add_option("--threads", run.threads, "How many play at once; by default one on each core");
+}
+
+int Main(int argc, char** argv) {
+    CLI::App app{
+        "Plays Vardelle with no window, through the pointer. Exits 1 when a play is stuck or at fault."};
+    LevelsRun run;
+    std::string player = "greedy";
+    AddLevelOptions(app, run, player);
 
     MonkeyRun monkey;
     JourneyRun journey;

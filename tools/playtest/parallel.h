@@ -26,8 +26,9 @@ void RunInParallel(std::size_t count, unsigned threads, Work work, Take take) {
                                                   : std::max(std::thread::hardware_concurrency(), 1u));
     for (std::jthread& worker : workers) {
         worker = std::jthread{[&](const std::stop_token& stop) {
-            for (std::size_t index = next++; index < count && !stop.stop_requested(); index = next++)
+            for (std::size_t index = next++; index < count && !stop.stop_requested(); index = next++) {
                 tasks[index]();
+            }
         }};
     }
     for (std::size_t index = 0; index < count; ++index) take(index, results[index].get());

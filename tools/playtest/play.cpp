@@ -1,7 +1,5 @@
 #include "playtest/play.h"
 
-#include <algorithm>
-
 #include "board/board.h"
 #include "board/core/flow/game_flow_controller.h"
 #include "engine/core/log.h"

@@ -1,5 +1,6 @@
 #include "playtest/random_board.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -61,8 +62,9 @@ private:
 
     static Rows Join(const Grid& grid, std::string_view separator, std::string_view ending = {}) {
         Rows joined;
-        for (const auto& row : grid)
+        for (const auto& row : grid) {
             joined.lines.push_back(fmt::format("{}{}", fmt::join(row, separator), ending));
+        }
         return joined;
     }
 
@@ -90,8 +92,9 @@ private:
     void Specials() {
         for (int count = Between(2, 8); count > 0; --count) {
             const CellCoord cell{Between(0, rows - 1), Between(0, columns - 1)};
-            if (!claimed.contains(cell))
+            if (!claimed.contains(cell)) {
                 pieces[cell.row][cell.column] = OneIn(5) ? "8" : AnyOf("0123") + AnyOf("-|bfe");
+            }
         }
     }
 
@@ -109,8 +112,9 @@ private:
     void Cats() {
         ScatterPieces(2, "XY");
         level.targets += Target("s12", Between(1, 3));
-        if (OneIn(2))
+        if (OneIn(2)) {
             level.layers["exit"] = {Written(AnyCell()), Written({rows - 1, Between(0, columns - 1)})};
+        }
     }
 
     void Blocks() {

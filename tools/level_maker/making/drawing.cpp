@@ -37,8 +37,9 @@ const std::map<std::string_view, Motif> kMotifs{
 }  // namespace
 
 void Drawing::AddRow(std::vector<std::string> row) {
-    if (!rows.empty() && row.size() != rows.front().size())
+    if (!rows.empty() && row.size() != rows.front().size()) {
         throw std::runtime_error(fmt::format("the row has {} cells, not {}", row.size(), Columns()));
+    }
     rows.push_back(std::move(row));
 }
 
@@ -77,8 +78,9 @@ Cells Drawing::Select(std::string_view places) const {
     for (const std::string_view place : engine::Split(places, "+")) {
         Cells cells;
         if (place.size() == 1) cells = Marked(place);
-        if (kMotifs.contains(place))
+        if (kMotifs.contains(place)) {
             cells = Where([&](CellCoord cell) { return kMotifs.at(place)(*this, cell); });
+        }
         if (cells.empty()) throw std::runtime_error(fmt::format("there is no place \"{}\"", place));
         selected.insert(cells.begin(), cells.end());
     }

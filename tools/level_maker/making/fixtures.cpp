@@ -36,10 +36,12 @@ struct Area {
 };
 
 void LayWalls(Workbench& bench, const Word&) {
-    for (const CellCoord cell : bench.drawing.Marked("_"))
+    for (const CellCoord cell : bench.drawing.Marked("_")) {
         bench.writer.AddLine("bar", bench.writer.Names({cell, {cell.row + 1, cell.column}}, " "));
-    for (const CellCoord cell : bench.drawing.Marked("|"))
+    }
+    for (const CellCoord cell : bench.drawing.Marked("|")) {
         bench.writer.AddLine("bar", bench.writer.Names({cell, {cell.row, cell.column + 1}}, " "));
+    }
 }
 
 CellCoord Downstream(const Drawing& drawing, CellCoord cell) {
@@ -125,8 +127,9 @@ void HideSeahorses(Workbench& bench, const Word& word) {
             const Area twin{bench.drawing.MirrorOf({corner.row, corner.column + columns - 1}), rows, columns};
             const int apart = std::abs(twin.topLeft.column - corner.column);
             const int count = apart == 0 ? 1 : 2;
-            if (count > left || (apart > 0 && apart < columns) || !area.LiesIn(room) || !twin.LiesIn(room))
+            if (count > left || (apart > 0 && apart < columns) || !area.LiesIn(room) || !twin.LiesIn(room)) {
                 continue;
+            }
 
             left -= count;
             for (const Area& seahorse : {area, twin}) {
@@ -145,14 +148,16 @@ void AddSpawnScript(Workbench& bench, const Word& word) {
     const std::string key =
         word.number ? fmt::format("new_cell_data_step_{}", *word.number) : "new_cell_data";
     for (const CellCoord spawner : bench.Spawners()) {
-        if (columns.erase(spawner.column) > 0)
+        if (columns.erase(spawner.column) > 0) {
             bench.writer.AddLine(key, fmt::format("{},{}", bench.writer.Name(spawner), word.value));
+        }
     }
 }
 
 void AddRain(Workbench& bench, const Word& word) {
-    for (const std::string_view kind : engine::Split(word.value, ","))
+    for (const std::string_view kind : engine::Split(word.value, ",")) {
         bench.writer.AddValue("radio", fmt::format("radio_{}", kind), word.number.value_or(kRainRarity));
+    }
 }
 
 const std::map<std::string_view, void (*)(Workbench&, const Word&)> kFixtures{

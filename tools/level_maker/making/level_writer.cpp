@@ -10,7 +10,7 @@ namespace {
 struct MatrixForm {
     std::string_view key;
     std::string_view blank = "0";
-    std::string_view separator = "";
+    std::string_view separator{};
     std::string_view section = "screen";
 };
 
@@ -94,8 +94,9 @@ std::string LevelWriter::ValuesOf(const std::string& section) const {
 
 LevelText LevelWriter::Text() const {
     std::string screen = Matrices("screen") + ValuesOf("screen");
-    for (const auto& [key, lines] : lists)
+    for (const auto& [key, lines] : lists) {
         screen += Section(key, fmt::format("{}\n", fmt::join(lines, "\n")));
+    }
 
     std::vector<std::string> sections{
         Section("config", ValuesOf("config")),

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ranges.h"
 #include "level_maker/making/workbench.h"
 
 namespace Korvane::Vardelle::LevelMaker {
@@ -57,9 +58,10 @@ void LayBoard(Workbench& bench) {
         bench.writer.Set("symbol", cell, color.empty() ? "*" : color);
     }
     for (const Word& word : bench.plan.contents) {
-        const bool isSetting = std::ranges::count(kSettings, word.name) > 0;
-        if (!isSetting && !LayMaterial(bench, word) && !LayFixture(bench, word))
+        const bool isSetting = engine::Holds(kSettings, word.name);
+        if (!isSetting && !LayMaterial(bench, word) && !LayFixture(bench, word)) {
             throw std::runtime_error(fmt::format("\"{}\" means nothing", word.name));
+        }
     }
     bench.writer.AddValue("screen", "new", bench.writer.Names(bench.Spawners(), " "));
 }
@@ -87,7 +89,7 @@ void AddSettings(Workbench& bench, const Tuning& tuning) {
 Cells Workbench::Spawners() const {
     Cells cells = drawing.Select("all");
     std::erase_if(cells, [this](CellCoord cell) {
-        return drawing.HasCell({cell.row - 1, cell.column}) || std::ranges::count(portalExits, cell) > 0;
+        return drawing.HasCell({cell.row - 1, cell.column}) || engine::Holds(portalExits, cell);
     });
     return cells;
 }

@@ -53,7 +53,7 @@ void FixColor(Workbench& bench, const std::string& symbols, CellCoord cell) {
 
 void LayBlocks(Workbench& bench, Cells cells, const std::string& code) {
     while (!cells.empty()) {
-        const auto [top, left] = cells.front();
+        const int top = cells.front().row, left = cells.front().column;
         const auto isPart = [&](CellCoord cell) {
             return cell.row <= top + 1 && (cell.column == left || cell.column == left + 1);
         };
@@ -90,8 +90,9 @@ bool LayMaterial(Workbench& bench, const Word& word) {
         material != std::end(kMaterials)) {
         const int most = static_cast<int>(material->codes.size());
         const int layers = std::clamp(word.number.value_or(1) + bench.moreLayers, 1, most);
-        for (const CellCoord cell : cells())
+        for (const CellCoord cell : cells()) {
             bench.writer.Set(matrix(material->matrix), cell, {material->codes[layers - 1]});
+        }
     } else if (kTools.contains(name)) {
         for (const CellCoord cell : cells()) {
             FixColor(bench, matrix("symbol"), cell);

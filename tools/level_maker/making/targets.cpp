@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/ranges.h"
 #include "level_maker/making/workbench.h"
 
 namespace Korvane::Vardelle::LevelMaker {
@@ -40,8 +41,9 @@ void AddExits(Workbench& bench) {
     std::map<int, CellCoord> feet;
     for (const CellCoord cell : bench.drawing.Select("floor")) feet[cell.column] = cell;
     for (const auto& [column, foot] : feet) {
-        if (std::ranges::count(bench.portalEntrances, foot) == 0)
+        if (!engine::Holds(bench.portalEntrances, foot)) {
             bench.writer.AddLine("exit", bench.writer.Name(foot));
+        }
     }
 }
 
@@ -63,7 +65,7 @@ void AddTargets(Workbench& bench) {
             needsExits |= target.name == "crab" || target.name == "nautilus";
         } else if (!target.number && kCounted.contains(target.name)) {
             bench.writer.AddSwitch("target", kCounted.at(target.name));
-        } else if (std::ranges::count(kImplied, target.name) == 0 || !bench.plan.Find(target.name)) {
+        } else if (!engine::Holds(kImplied, target.name) || !bench.plan.Find(target.name)) {
             throw std::runtime_error(fmt::format("\"{}\" cannot be a target here", target.name));
         }
     }

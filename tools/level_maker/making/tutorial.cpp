@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/ranges.h"
 #include "level_maker/making/workbench.h"
 
 namespace Korvane::Vardelle::LevelMaker {
@@ -27,7 +28,7 @@ bool Spoils(const Workbench& bench, CellCoord cell, const std::string& color) {
 
     const Cells taught = bench.drawing.Marked(kTaught);
     return std::ranges::any_of(NeighborsOf(cell), [&](CellCoord neighbor) {
-        const Cells takingPart = std::ranges::count(taught, neighbor) > 0 ? taught : Cells{neighbor};
+        const Cells takingPart = engine::Holds(taught, neighbor) ? taught : Cells{neighbor};
         return std::ranges::any_of(
             takingPart, [&](CellCoord part) { return !bench.drawing.MarksOf(part, color).empty(); });
     });

@@ -51,8 +51,9 @@ std::string Axes(int lastLevel) {
             fmt::format(R"(<path d="M{0} {1:.0f}H{2}" stroke="#eee"/><text x="8" y="{1:.0f}">{3}%</text>{4})",
                         X(0), Y(percent / 100.0), X(lastLevel), percent, '\n');
     }
-    for (int level = kLevelsPerTick; level <= lastLevel; level += kLevelsPerTick)
+    for (int level = kLevelsPerTick; level <= lastLevel; level += kLevelsPerTick) {
         axes += fmt::format("<text x=\"{}\" y=\"340\" text-anchor=\"middle\">{}</text>\n", X(level), level);
+    }
     return axes;
 }
 

@@ -51,10 +51,10 @@ const LimitScale& ScaleOf(const PlannedLevel& level) {
 }
 
 Playtest::PlayResult PlayOnce(const PlannedLevel& level, const Tuning& tuning, int seed) {
-    const Playtest::PlayResult result = Playtest::Play({.level = level.number,
-                                                        .text = MakeLevel(level, tuning),
-                                                        .seed = static_cast<std::uint64_t>(seed),
-                                                        .skipsBonusTime = true});
+    Playtest::PlayResult result = Playtest::Play({.level = level.number,
+                                                  .text = MakeLevel(level, tuning),
+                                                  .seed = static_cast<std::uint64_t>(seed),
+                                                  .skipsBonusTime = true});
     if (!result.problem.empty()) {
         fmt::print(stderr, "level {} grade {} seed {}: {}\n", level.number, tuning.grade, seed,
                    result.problem);
@@ -101,8 +101,9 @@ public:
 
         std::vector<int> scores;
         for (const Trial& trial : trials) {
-            if (trial.needed <= limit)
+            if (trial.needed <= limit) {
                 scores.push_back(trial.score + (limit - trial.needed) * kBonusPerLeftover);
+            }
         }
         std::ranges::sort(scores);
         const int median = scores.empty() ? kHighestThreeStars : scores[scores.size() / 2];
@@ -164,8 +165,9 @@ TunedLevel Tune(const PlannedLevel& level, int grade, int seeds) {
 
 TunedLevel Measure(const PlannedLevel& level, const Tuning& tuning, int seeds) {
     TunedLevel measured{tuning, 0, seeds};
-    for (int seed = kFirstUnseenSeed; seed < kFirstUnseenSeed + seeds; ++seed)
+    for (int seed = kFirstUnseenSeed; seed < kFirstUnseenSeed + seeds; ++seed) {
         measured.wins += PlayOnce(level, tuning, seed).outcome == Playtest::Outcome::Won;
+    }
     return measured;
 }
 

@@ -1,7 +1,5 @@
 #include "level_maker/tuning/tuning_table.h"
 
-#include <ranges>
-
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
@@ -14,8 +12,9 @@ TuningTable ReadTuningTable(const std::string& path) {
     TuningTable table;
     const std::string text = engine::ReadFile(path).value_or("");
     const std::vector<std::string_view> lines = ConfigReader::ParseAnyLines(text);
-    for (const std::string_view line : lines | std::views::drop(1)) {
-        const std::vector<std::string_view> fields = engine::Split(line, ",");
+    // The first line names the columns.
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        const std::vector<std::string_view> fields = engine::Split(lines[row], ",");
         const auto field = [&fields](std::size_t index) { return ConfigReader::ParseInt(fields.at(index)); };
         table[field(0)] = {{field(1), field(2), field(3)}, field(4), field(5)};
     }

@@ -126,7 +126,7 @@ float AddSpecials(Cells& cells, const Node& from, const Node& to) {
 }  // namespace
 
 float WorthOf(const Board& board, const Move& move) {
-    const auto nodeAt = [&board](CellCoord cell) { return board.GetNode(cell.row, cell.column); };
+    const auto nodeAt = [&board](CellCoord cell) { return board.GetNode(cell); };
     Cells struck;
     Cells nudged;
     float worth = AddSpecials(struck, *nodeAt(move.from), *nodeAt(move.to));
@@ -148,8 +148,9 @@ float WorthOf(const Board& board, const Move& move) {
         std::ranges::any_of(struck, [](Ref<Node> node) { return node->footcloth != nullptr; });
     for (const Ref<Node>& node : struck) worth += WorthOfBlow(*node, carriesCarpet);
     for (const Ref<Node>& node : nudged) {
-        if (!struck.contains(node) && !(node->item && node->item->IsCollectable()))
+        if (!struck.contains(node) && !(node->item && node->item->IsCollectable())) {
             worth += WorthOfNudge(*node);
+        }
     }
     return worth;
 }

@@ -1,7 +1,5 @@
 #include "playtest/players/moves.h"
 
-#include <algorithm>
-
 #include "board/board.h"
 #include "headless/game/level_play.h"
 #include "level/cells/node.h"
@@ -20,8 +18,9 @@ bool CanBeMoved(Ref<Node> node) {
 ColorGrid ColorsOf(const Board& board) {
     ColorGrid grid{board.RowCount, board.ColumnCount};
     for (const Ref<Node>& node : board.nodes) {
-        if (node->item && node->item->Matchable() && !node->covering)
+        if (node->item && node->item->Matchable() && !node->covering) {
             grid.Set(node->Coord(), node->item->color);
+        }
     }
     return grid;
 }

@@ -39,8 +39,9 @@ private:
         std::optional<Move> best;
         float bestWorth = 0;
         for (Move& move : PossibleMoves(board)) {
-            if (std::ranges::any_of(refused, [&move](const Move& tried) { return tried.SameAs(move); }))
+            if (std::ranges::any_of(refused, [&move](const Move& tried) { return tried.SameAs(move); })) {
                 continue;
+            }
             const float worth = WorthOf(board, move) + random.Range(0.0f, kWhim);
             if (best && worth <= bestWorth) continue;
             best = std::move(move);

@@ -41,8 +41,9 @@ std::vector<PlayRequest> LevelsOf(const LevelsRun& run) {
     for (int board = run.randomBoards.first; board <= run.randomBoards.last; ++board) {
         const PlayRequest& level =
             levels.emplace_back(PlayRequest{fmt::format("random{}", board), kGuestLevel, RandomBoard(board)});
-        if (!run.shotsDir.empty())
+        if (!run.shotsDir.empty()) {
             engine::ReplaceFile(run.shotsDir + "/" + level.name + ".txt", level.text->text);
+        }
     }
     return levels;
 }
@@ -79,8 +80,9 @@ int RunLevels(const LevelsRun& run) {
             totals.Add(result);
             fmt::print("{}\n", Describe(request, result));
             std::fflush(stdout);
-            if (!result.problem.empty())
+            if (!result.problem.empty()) {
                 fmt::print(stderr, "level {} seed {}: {}\n", request.name, request.seed, result.problem);
+            }
         }
         allWon &= plays.back().second.outcome == Outcome::Won;
     };

@@ -1,7 +1,5 @@
 #include "playtest/runs/record_watch.h"
 
-#include <fmt/format.h>
-
 #include "shell/config/configure.h"
 #include "shell/player/init_script.h"
 #include "shell/player/io_helper.h"
@@ -72,8 +70,9 @@ void CheckGifts(const GameData& before, const GameData& now) {
 /// A crash must lose nothing either.
 void CheckSaved(const GameData& record) {
     const GameData saved = IOHelper::GetData(GameDataManager::SaveFile());
-    for (const auto& [name, count] : kCounts)
+    for (const auto& [name, count] : kCounts) {
         Require(saved.*count == record.*count, "the {} are not saved", name);
+    }
     Require(saved.levelProgress == record.levelProgress && saved.levelStarList == record.levelStarList,
             "the progress is not saved");
     Require(saved.playerStarTaskData == record.playerStarTaskData &&
@@ -86,8 +85,9 @@ void CheckSaved(const GameData& record) {
 RecordWatch::RecordWatch(HeadlessGame& game) : game(game), last(Record()) {}
 
 void RecordWatch::Check() {
-    if (const std::vector<std::string> faults = game.TakeFaults(); !faults.empty())
+    if (const std::vector<std::string> faults = game.TakeFaults(); !faults.empty()) {
         throw Breach{faults.front()};
+    }
     if (Record() == last) return;
 
     CheckRanges(Record());

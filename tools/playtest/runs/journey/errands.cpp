@@ -72,8 +72,9 @@ void Errands::Celebrate(int level) {
 
 void Errands::OpenChests() {
     for (const std::string_view name : {"ChestRed", "ChestBlue"}) {
-        while (ObjectAt(Navigator::OnPage(fmt::format("Home/{}/Complete", name))).ActiveSelf())
+        while (ObjectAt(Navigator::OnPage(fmt::format("Home/{}/Complete", name))).ActiveSelf()) {
             OpenChest(name);
+        }
     }
 }
 

@@ -1,8 +1,7 @@
 #include "playtest/runs/journey/traveller.h"
 
-#include <algorithm>
-
 #include "board/board.h"
+#include "engine/core/ranges.h"
 #include "engine/scene/scene.h"
 #include "headless/interface.h"
 #include "playtest/runs/mishap.h"
@@ -130,7 +129,7 @@ void Traveller::AfterWin(int level, int stars) {
     Require(game.Player().GetLevelStar(level) == stars, "the win's stars were not recorded");
     if (level % kLevelsPerDay == 0) game.LeaveFor(24h);
 
-    if (std::ranges::count(kClosedOnWinPanel, level) > 0) {
+    if (Holds(kClosedOnWinPanel, level)) {
         Restart(10min);
     } else {
         navigator.Press("PanelWin/Content/ButtonQuitNoAD");
@@ -142,7 +141,7 @@ void Traveller::AfterWin(int level, int stars) {
         errands.VisitTeam();
         errands.ClaimTasks();
     }
-    if (std::ranges::count(kClosedOnMap, level) > 0) Restart(3h);
+    if (Holds(kClosedOnMap, level)) Restart(3h);
     watch.Check();
 }
 

@@ -63,7 +63,7 @@ Stop Booster(std::string_view name, std::string_view button) {
 }
 
 /// What follows when the piece above the middle is moved down.
-Stop Move(std::string_view name, LevelSketch sketch) {
+Stop OneMove(std::string_view name, LevelSketch sketch) {
     return {fmt::format("move-{}", name), [sketch = std::move(sketch)](Visit& visit) {
                 visit.Play(sketch);
                 visit.Swipe(kAboveMiddle, kMiddle);
@@ -169,11 +169,11 @@ std::vector<Stop> BoardStops() {
         Still("layers", Layers()),
         Still("routes", Routes()),
 
-        Move("three", OnSeaGlass()),
-        Move("obstacles", WithMatchOver("0 1 2 A J H 1 2 3")),
-        Move("cat", CatOverExit()),
-        Move("timebomb", LastTick()),
-        Move("charge", NearlyCharged()),
+        OneMove("three", OnSeaGlass()),
+        OneMove("obstacles", WithMatchOver("0 1 2 A J H 1 2 3")),
+        OneMove("cat", CatOverExit()),
+        OneMove("timebomb", LastTick()),
+        OneMove("charge", NearlyCharged()),
 
         Combo("line", "2| 3"),
         Combo("bomb", "2b 3"),

@@ -104,8 +104,9 @@ void Winning(Visit& visit) {
     const auto player = MakePlayer(PlayerKind::Greedy, 1);
     Board& board = Visit::GetBoard();
     board.SetMoveLeft(kMovesToSpare);
-    while (!board.IsTargetsComplete() && board.MoveLeft() > 0 && visit.WaitForRest())
+    while (!board.IsTargetsComplete() && board.MoveLeft() > 0 && visit.WaitForRest()) {
         player->Act(visit, true);
+    }
     Navigator{visit}.WaitFor("UIPanelBonusTimeContinue");
     visit.Film({0.5, 1.5, 3, 4.5});
     visit.Await("PanelWin");

@@ -28,8 +28,9 @@ void ComeBackFromWin(Visit& visit, int level) {
 void PlaceOnMap(Visit& visit, std::initializer_list<std::string_view> templates) {
     visit.OpenMap();
     UIManager::Instance().HidePanel(UIType::GameMainPage, true);
-    for (const std::string_view name : templates)
+    for (const std::string_view name : templates) {
         Instantiate(fmt::format("Prefabs/UI/{}", name), UIManager::GetCanvas());
+    }
     visit.Run(1);
 }
 
