@@ -24,7 +24,7 @@ struct HelpCard {
 constexpr auto kHelpCards = std::to_array<HelpCard>({
     {"swap", "Match three", "Swap two neighbours to line up three of a kind.", "f0 f0 f0"},
     {"line", "Four in a line", "It makes a striped piece. Swap it to clear a whole line!",
-     "f1 f1 f1 f1 > row1"},
+     "f1 f1 f1 f1 > col1"},
     {"bomb", "A T or an L", "Five in a T or an L make a bomb. Swap it, or tap it twice!", "f2 > bomb2"},
     {"jellyfish", "Four in a square", "It makes a jellyfish, which swims to where it is needed.",
      "f4 > fish4"},
