@@ -1,12 +1,10 @@
 #include "shell/util/util.h"
 
+#include <algorithm>
+
 #include "engine/ui/rect_transform.h"
 
 namespace Korvane::Vardelle {
-
-Vec3 Util::GetCenterByWorldCorners(const std::array<Vec3, 4>& worldCorners) {
-    return (worldCorners[0] + worldCorners[2]) / 2.0f;
-}
 
 Vec3 Util::GetUIItemPosition(const SceneObject& item) {
     const Ref<RectTransform> rect = item.Get<RectTransform>();

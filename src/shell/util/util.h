@@ -1,27 +1,15 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/ranges.h"
 #include "shell/prelude.h"
 
 namespace Korvane::Vardelle::Util {
 
-/// The centre of a rectangle whose corners run bottom-left, top-left, top-right, bottom-right.
-Vec3 GetCenterByWorldCorners(const std::array<Vec3, 4>& worldCorners);
-
 /// The centre of an interface element in the world, wherever its pivot lies.
 Vec3 GetUIItemPosition(const SceneObject& item);
-
-/// Whether any of the lists that are a map's values holds `target`.
-template <class Map, class Value>
-bool ContainInAllValues(const Map& datas, const Value& target) {
-    return std::ranges::any_of(datas, [&target](const auto& entry) { return Holds(entry.second, target); });
-}
 
 /// An optional sign, then digits with at most one point. There need be no digit: the empty text counts.
 bool IsNumeric(std::string_view text);
