@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_number.h"
 #include "shell/player/io_helper.h"
 #include "shell/util/date_text.h"
 
@@ -87,6 +88,9 @@ template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
 template <class T>
+concept Dictionary = std::same_as<T, std::map<std::string, typename T::mapped_type>>;
+
+template <class T>
 Json Write(T& value) {
     Json json;
     if constexpr (Record<T>) {
@@ -114,12 +118,23 @@ void Read(const Json& json, T& value) {
         });
     } else if constexpr (List<T>) {
         for (const Json& element : json.get_ref<const Json::array_t&>()) Read(element, value.emplace_back());
+    } else if constexpr (Dictionary<T>) {
+        for (const auto& [key, element] : json.get_ref<const Json::object_t&>()) Read(element, value[key]);
     } else if constexpr (std::same_as<T, VideoSlots>) {
         std::vector<VideoADData> slots;
         Read(json, slots);
         for (const VideoADData& slot : slots) value.emplace(slot.adPosition, slot);
     } else if constexpr (std::same_as<T, Date>) {
         value.time = DateText::Parse(json.get<std::string>());
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> number{};
+        Read(json, number);
+        value = static_cast<T>(number);
+    } else if constexpr (engine::Numeric<T>) {
+        // A number that the field cannot hold would be read as another one.
+        const std::optional<T> number = engine::NumberAs<T>(json);
+        if (!number) throw std::runtime_error(fmt::format("the field cannot hold {}", json.dump()));
+        value = *number;
     } else {
         json.get_to(value);
     }

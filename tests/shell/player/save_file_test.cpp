@@ -2,7 +2,10 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "save_key.h"
+#include "shell/config/configure.h"
 #include "shell/player/io_helper.h"
+#include "support/engine/interface.h"
 #include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
@@ -90,6 +93,73 @@ TEST(SaveFile, ADamagedOneIsSetAsideWholeAndANewSaveStarts) {
 
     game.Restart([&] { fs::remove(file); });
     EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
+}
+
+TEST(SaveFile, ANumberThatItsFieldCannotHoldMakesItDamaged) {
+    struct Case {
+        std::string_view record;
+        /// Nothing for a damaged record, in whose place a new player's comes.
+        std::optional<int> coins;
+    };
+    const Case cases[] = {
+        {R"({"coinCount":3000000000})", {}},
+        {R"({"coinCount":-2147483649})", {}},
+        {R"({"coinCount":12.5})", {}},
+        {R"({"coinCount":true})", {}},
+        {R"({"coinCount":2147483647})", 2147483647},
+        {R"({"coinCount":-2147483648})", -2147483648},
+        {R"({"coinCount":12.0})", 12},
+        {R"({"coinCount":7,"levelStarList":[3,4294967299]})", {}},
+        {R"({"coinCount":7,"dictPlayerIdAndImage":{"p1":3000000000}})", {}},
+        {R"({"coinCount":7,"playerStarTaskData":{"starTaskLevel":0,"currentStar":-4294967295}})", {}},
+        {R"({"coinCount":7,"dictVideoDatas":[{"adPosition":4294967298,"playTimesToday":0}]})", {}},
+        {R"({"coinCount":7,"dictVideoDatas":[{"adPosition":2,"recycleTIme":1e10}]})", {}},
+        {R"({"coinCount":7,"teamLivesDatas":[{"userName":"Kai","livesReceived":0.5}]})", {}},
+        {R"({"coinCount":7,"totalPayMoney":1e39})", {}},
+        {R"({"coinCount":7,"totalPayMoney":3.4e38,"levelStarList":[2147483647]})", 7},
+    };
+
+    TestGame game;
+    const std::string folder = GameDataManager::SaveFilePath();
+    const std::string file = GameDataManager::SaveFile();
+    for (const auto& [record, coins] : cases) {
+        SCOPED_TRACE(record);
+        const std::string enciphered = IOHelper::RijndaelEncrypt(record, kSaveKey);
+        game.Restart([&] {
+            for (const auto& entry : fs::directory_iterator{folder}) fs::remove(entry);
+            ReplaceFile(file, enciphered);
+        });
+        if (coins) {
+            EXPECT_EQ(game.Player().CoinCount(), *coins);
+            EXPECT_FALSE(FileExists(file + ".damaged"));
+            continue;
+        }
+        ExpectFault(game, "reading the save file");
+        EXPECT_EQ(game.Player().CoinCount(), 1000);
+        EXPECT_EQ(ReadFile(file + ".damaged"), enciphered);
+        EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
+    }
+
+    // The utmost that the game itself writes.
+    GameData utmost = NewGameData();
+    utmost.coinCount = std::numeric_limits<int>::max();
+    utmost.totalPayMoney = std::numeric_limits<float>::max();
+    utmost.levelStarList = {std::numeric_limits<int>::min()};
+    utmost.dictPlayerIdAndImage = {{"p1", std::numeric_limits<int>::max()}};
+    utmost.dictVideoDatas[VideoADPosition::Gift].recycleTIme = std::numeric_limits<int>::min();
+    IOHelper::SetData(file, utmost);
+    EXPECT_TRUE(IOHelper::GetData(file) == utmost);
+}
+
+TEST(SaveFile, ACoinCountBeyondItsFieldShowsANewPlayersCoinsOnTheHomePage) {
+    TestGame game;
+    const std::string file = GameDataManager::SaveFile();
+    game.Restart(
+        [&] { ReplaceFile(file, IOHelper::RijndaelEncrypt(R"({"coinCount":3000000000})", kSaveKey)); });
+    ExpectFault(game, "reading the save file");
+    LoadScene(Configure::LevelSelect);
+    game.Step(3);
+    EXPECT_EQ(TextAt("TopBarPage/Frame/ButtonCoin/Text"), "1000");
 }
 
 TEST(SaveFile, WhatAnIncompleteOneLacksIsMadeUp) {
