@@ -8,6 +8,7 @@
 #include "engine/core/per_game.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_number.h"
 
 namespace engine {
 
@@ -26,7 +27,10 @@ bool Preferences::Parse(const std::string& text) {
     if (!json.is_object()) return false;
     for (const auto& [key, value] : json.items()) {
         if (value.is_number_integer()) {
-            values.emplace(key, value.get<int>());
+            // An integer beyond the store's own would be read as another one.
+            const std::optional<int> number = NumberAs<int>(value);
+            if (!number) return false;
+            values.emplace(key, *number);
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else {

@@ -30,6 +30,26 @@ TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(ReadFile(file + ".damaged2"), "[1]");
 }
 
+TEST(Preferences, AnIntegerBeyondTheStoresIsDamage) {
+    TestEngine game;
+    const std::string file = game.SaveDir() + "/preferences.json";
+    for (const char* count : {"3000000000", "-2147483649", "18446744073709551615"}) {
+        const std::string text = fmt::format(R"({{"name": "Pia", "count": {}}})", count);
+        SCOPED_TRACE(text);
+        game.Relaunch([&] {
+            std::filesystem::remove(file + ".damaged");
+            ReplaceFile(file, text);
+        });
+        EXPECT_FALSE(Prefs().Has("name"));
+        ExpectFault(game, "set aside");
+        EXPECT_EQ(ReadFile(file + ".damaged"), text);
+    }
+
+    game.Relaunch([&] { ReplaceFile(file, R"({"count": 2147483647, "least": -2147483648})"); });
+    EXPECT_EQ(Prefs().GetInt("count"), 2147483647);
+    EXPECT_EQ(Prefs().GetInt("least"), -2147483648);
+}
+
 TEST(Files, AFailedReplacementLeavesTheOldContent) {
     const TempFolder folder;
     const std::string file = folder.Path() + "/new/record";
