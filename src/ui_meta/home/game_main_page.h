@@ -90,6 +90,7 @@ private:
     void OnWatchVideo();
     void TestEnterLevel();
 
+    Routine FlyCoin(Vec3 start);
     Routine FlyLife(Ref<SceneObject> life);
     void LandCoin(Ref<SceneObject> coin);
     void LandLife(Ref<SceneObject> life);
@@ -108,7 +109,7 @@ private:
     int currentBGIndex = -1;
     HomeTab currentPageIndex = HomeTab::Home;
     std::vector<Ref<SceneObject>> flyingCoins, flyingLives;
-    /// Given but not yet landed.
+    /// Given but not yet landed; a coin counts from the moment that it is given, a frame before it flies.
     int coinsArriving = 0;
 };
 

@@ -34,9 +34,13 @@ Ref<SceneObject> Launch(std::string_view path, Vec3 position) {
 }  // namespace
 
 void GameMainPage::CollectCoin(Vec3 coinFlyStartPos) {
-    const Vec3 start = coinFlyStartPos;
     ++coinsArriving;
     ShowCounts();
+    StartRoutine(FlyCoin(coinFlyStartPos));
+}
+
+Routine GameMainPage::FlyCoin(Vec3 start) {
+    co_await NextFrame{};
     const Ref<SceneObject> coin = Launch(Configure::FlyingCoin, start);
     flyingCoins.push_back(coin);
     const Ref<SceneObject> trail =
@@ -87,6 +91,8 @@ void GameMainPage::LandLife(Ref<SceneObject> life) {
 void GameMainPage::LandFlights() {
     while (!flyingCoins.empty()) LandCoin(flyingCoins.back());
     while (!flyingLives.empty()) LandLife(flyingLives.back());
+    // Coins that were given in the frame that the page went never set off.
+    coinsArriving = 0;
     ShowCounts();
 }
 
