@@ -3,6 +3,7 @@
 #include "engine/anim/tweens/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "level/model/game_target.h"
 #include "shell/resources/resource_manager.h"
@@ -15,10 +16,15 @@ constexpr float kBackdropAlpha = 0.75f;
 
 }  // namespace
 
-void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target) {
+void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target,
+                const TargetIconSizes& sizes) {
     Image& icon = *row.Find<Image>(iconPath);
     icon.sprite = ResourceManager::LoadSprite(target.spritePath);
     icon.SetEnabled(icon.sprite != nullptr);
+    const std::optional<Vec2> size = target.type == GameTargetType::Firefly ? sizes.firefly
+                                     : target.type == GameTargetType::Bear  ? sizes.bear
+                                                                            : std::nullopt;
+    if (size) RectTransform::Of(icon.Object()).SetSize(*size);
     ShowNumber(*row.GetInChildren<Text>(), target.amount);
 }
 

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/widgets/wiring.h"
 
 namespace Korvane::Vardelle {
 
 struct GameTarget;
 
-/// Gives the image at `iconPath` the target's picture, and the row's text its amount.
-void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target);
+/// The sizes that a row of targets gives the pictures of fireflies and bears. A kind left out keeps the size
+/// of the row's template.
+struct TargetIconSizes {
+    std::optional<Vec2> firefly, bear;
+};
+
+/// Gives the image at `iconPath` the target's picture, in its kind's size, and the row's text its amount.
+void ShowTarget(SceneObject& row, std::string_view iconPath, const GameTarget& target,
+                const TargetIconSizes& sizes);
 
 inline constexpr float kSlideSeconds = 0.6f;
 

@@ -16,6 +16,7 @@
 #include "shell/widgets/scrolling/slider_control.h"
 #include "ui_meta/home/game_main_page.h"
 #include "ui_meta/home/home_button_select_message.h"
+#include "ui_meta/lives/ui_bar_life.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -129,6 +130,7 @@ void BuildTeamTab(SceneObject& tab) {
 void AddCounters(SceneObject& root, GameMainPage& page) {
     SceneObject& frame = AddTopBar(root, "TopBarPage");
     AddLifeBar(frame, "BarLife", At(-165, 0, 122, kCounterHeight));
+    page.uiBarLife = frame.Find<UIBarLife>("BarLife");
     page.lifeFlyEndPos = frame.Find("BarLife/Icon");
     AddCounter(frame, "ButtonCoin", At(-19, 0, 132, kCounterHeight), "UI/coin", "ButtonAdd");
     page.coinFlyEndPos = frame.Find("ButtonCoin/Icon");

@@ -19,13 +19,15 @@ constexpr float kSwimTime = 0.9f;
 constexpr float kHideTime = 2;
 /// Opacity lost in a second.
 constexpr float kFadeRate = 0.75f;
+constexpr TargetIconSizes kIconSizes{.bear = Vec2{35, 55}};
 
 }  // namespace
 
 void UIPopupTarget::Show() {
     Object().SetActive(true);
     for (const GameTarget& target : board->Level().gameTargetData) {
-        ShowTarget(*Instantiate("TargetItem", targetItemUIPrefab, targetContainer), "Image", target);
+        ShowTarget(*Instantiate("TargetItem", targetItemUIPrefab, targetContainer), "Image", target,
+                   kIconSizes);
     }
     StartRoutine(Present());
 }

@@ -22,6 +22,7 @@ constexpr float itemSpace = 19;
 constexpr float kRoomForRows = 4;
 /// Opacity lost in a second.
 constexpr float kFadeRate = 3;
+constexpr TargetIconSizes kIconSizes{.firefly = Vec2{75, 75}, .bear = Vec2{35, 55}};
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void UITarget::Init() {
     for (const GameTarget& target : targets) {
         const Ref<SceneObject> row = Instantiate(kRowPath, itemContainer);
         row->SetLocalPosition({place++ * (itemSize + itemSpace), 0, 0});
-        ShowTarget(*row, "Icon", target);
+        ShowTarget(*row, "Icon", target, kIconSizes);
         targetItems.push_back({&target, row, row->GetInChildren<Text>(), target.amount, target.amount});
     }
 }

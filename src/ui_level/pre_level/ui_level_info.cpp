@@ -25,6 +25,7 @@ constexpr std::array kSlotNames{"ItemColRow", "ItemBomb", "ItemSame"};
 /// Up to this level only the slots that the level names are open.
 constexpr int kLastLevelWithLocks = 34;
 constexpr float kCloseSeconds = 0.5f;
+constexpr TargetIconSizes kIconSizes{.firefly = Vec2{128, 128}, .bear = Vec2{45, 72}};
 
 std::vector<int>& Picks() {
     return GameDataManager::Instance().tempData.magicSelectList;
@@ -63,7 +64,8 @@ void UILevelInfo::Show() {
     const Ref<SceneObject> targetItemContainer = FindGameObject("TargetContainer");
     for (const Ref<SceneObject>& row : targetItemContainer->Children()) Destroy(row);
     for (const GameTarget& target : loaded.gameTargetData) {
-        ShowTarget(*Instantiate("TargetItem", targetItemTemplate, targetItemContainer), "Image", target);
+        ShowTarget(*Instantiate("TargetItem", targetItemTemplate, targetItemContainer), "Image", target,
+                   kIconSizes);
     }
 
     for (int index = 0; index < std::ssize(slots); ++index) {

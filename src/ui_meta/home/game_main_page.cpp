@@ -109,7 +109,7 @@ void GameMainPage::Update() {
 
 void GameMainPage::Refresh() {
     textUsername->SetText(GameDataManager::Instance().Username());
-    ShowCoins(*textCoin);
+    ShowCounts();
     textStar->SetText(Progress::StarTotalText());
     btnEnterLevel->Object().Find<Text>("Text")->SetText(fmt::format("Level {}", Progress::NewestLevel()));
     ChangeSceneBGAndFish(Progress::CurrentEpisode());

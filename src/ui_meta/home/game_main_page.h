@@ -21,6 +21,7 @@ namespace Korvane::Vardelle {
 
 class LoopScrollView;
 class StarFlow;
+class UIBarLife;
 class UITask;
 
 /// The pages of the home page's strip, from left to right.
@@ -47,14 +48,13 @@ public:
     /// Celebrates the win of the newest level and opens the next.
     void ShowGetStarAnim();
 
-    // A coin or a life flies from a world position to the top bar, and is granted as it lands. It is granted
-    // at once if the page goes or the game quits first.
+    // A coin or a life that the caller has already given flies from a world position to the top bar, whose
+    // counter takes it in as it lands. If the page goes first, the counter shows it at once.
     void CollectCoin(Vec3 coinFlyStartPos);
     void CollectLife(Vec3 lifeFlyStartPos);
-    /// The lives that are on their way, for which room must be left.
-    int LivesInFlight() const { return static_cast<int>(flyingLives.size()); }
 
     Ref<SceneObject> coinFlyEndPos, lifeFlyEndPos;
+    Ref<UIBarLife> uiBarLife;
     Ref<StarFlow> starFlow;
     /// By episode.
     std::vector<const Sprite*> BGsInMainMenu;
@@ -72,7 +72,6 @@ private:
     void OnStart() override;
     void Update() override;
     void OnDisable() override { LandFlights(); }
-    void OnAppQuit() override { LandFlights(); }
 
     void SetUpDeveloperControls();
     void RefreshLives();
@@ -91,10 +90,13 @@ private:
     void OnWatchVideo();
     void TestEnterLevel();
 
+    Routine FlyCoin(Vec3 start);
     Routine FlyLife(Ref<SceneObject> life);
     void LandCoin(Ref<SceneObject> coin);
     void LandLife(Ref<SceneObject> life);
     void LandFlights();
+    /// The counters of the top bar, less what is still on its way to them.
+    void ShowCounts();
 
     Ref<Ambervale::SliderControl> sliderControl;
     Ref<Button> btnEnterLevel, btnAskLives, btnWatchVideo;
@@ -107,6 +109,8 @@ private:
     int currentBGIndex = -1;
     HomeTab currentPageIndex = HomeTab::Home;
     std::vector<Ref<SceneObject>> flyingCoins, flyingLives;
+    /// Given but not yet landed; a coin counts from the moment that it is given, a frame before it flies.
+    int coinsArriving = 0;
 };
 
 }  // namespace Korvane::Vardelle

@@ -1,4 +1,4 @@
-// The coins and lives that fly from the team's lists to the top bar.
+// The coins and lives that fly from the team's lists to the top bar once they have been given.
 
 #include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
@@ -8,8 +8,9 @@
 #include "fx/flights/flight.h"
 #include "shell/config/configure.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/widgets/wiring.h"
 #include "ui_meta/home/game_main_page.h"
-#include "ui_meta/home/user_name_generator.h"
+#include "ui_meta/lives/ui_bar_life.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -33,14 +34,21 @@ Ref<SceneObject> Launch(std::string_view path, Vec3 position) {
 }  // namespace
 
 void GameMainPage::CollectCoin(Vec3 coinFlyStartPos) {
-    const Ref<SceneObject> coin = Launch(Configure::FlyingCoin, coinFlyStartPos);
+    ++coinsArriving;
+    ShowCounts();
+    StartRoutine(FlyCoin(coinFlyStartPos));
+}
+
+Routine GameMainPage::FlyCoin(Vec3 start) {
+    co_await NextFrame{};
+    const Ref<SceneObject> coin = Launch(Configure::FlyingCoin, start);
     flyingCoins.push_back(coin);
     const Ref<SceneObject> trail =
-        ParticleManager::Instance().SpawnParticle(Configure::effect_coin_trail, coinFlyStartPos);
+        ParticleManager::Instance().SpawnParticle(Configure::effect_coin_trail, start);
     DrawOverBars(*trail, SortingOrders::UI_Top);
 
     TweenSequence(coin)
-        .Then(TweenMoveY(coin, coinFlyStartPos.y - kCoinDip, kCoinDipSeconds).SetEase(Ease::OutSine))
+        .Then(TweenMoveY(coin, start.y - kCoinDip, kCoinDipSeconds).SetEase(Ease::OutSine))
         .Then(TweenMove(coin, coinFlyEndPos->Position(), kCoinRiseSeconds).SetEase(Ease::InSine))
         .OnUpdate(trail, [coin, trail] { trail->SetPosition(coin->Position()); })
         .OnComplete(this, [this, coin, trail] {
@@ -54,11 +62,13 @@ void GameMainPage::CollectCoin(Vec3 coinFlyStartPos) {
 void GameMainPage::LandCoin(Ref<SceneObject> coin) {
     if (std::erase(flyingCoins, coin) == 0) return;
     Destroy(coin);
-    GameDataManager::Instance().AddCoins(1);
+    --coinsArriving;
+    ShowCounts();
 }
 
 void GameMainPage::CollectLife(Vec3 lifeFlyStartPos) {
     flyingLives.push_back(Launch(Configure::FlyingLife, lifeFlyStartPos));
+    ShowCounts();
     StartRoutine(FlyLife(flyingLives.back()));
 }
 
@@ -75,17 +85,23 @@ Routine GameMainPage::FlyLife(Ref<SceneObject> life) {
 void GameMainPage::LandLife(Ref<SceneObject> life) {
     if (std::erase(flyingLives, life) == 0) return;
     Destroy(life);
-    GameDataManager& player = GameDataManager::Instance();
-    if (!player.IsLifeMax()) return player.LifeUp();
-
-    // Its place was filled while it flew, so it goes back to wait.
-    player.GetLivesData().push_back({UserNameGenerator::GenerateRandomFromConfig()});
-    player.SaveData();
+    ShowCounts();
 }
 
 void GameMainPage::LandFlights() {
     while (!flyingCoins.empty()) LandCoin(flyingCoins.back());
     while (!flyingLives.empty()) LandLife(flyingLives.back());
+    // Coins that were given in the frame that the page went never set off.
+    coinsArriving = 0;
+    ShowCounts();
+}
+
+void GameMainPage::ShowCounts() {
+    // The page may be going with its scene.
+    if (textCoin) ShowNumber(*textCoin, GameDataManager::Instance().CoinCount() - coinsArriving);
+    if (!uiBarLife) return;
+    uiBarLife->livesArriving = static_cast<int>(flyingLives.size());
+    uiBarLife->RefreshView();
 }
 
 }  // namespace Korvane::Vardelle

@@ -9,6 +9,7 @@
 #include "shell/config/configure.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/player/single_save.h"
 #include "ui_meta/home/game_main_page.h"
 
 namespace Korvane::Vardelle {
@@ -36,12 +37,13 @@ void LivesItem::OnGet() {
     if (index >= std::ssize(received)) return;
 
     GameMainPage& home = HomePage();
-    if (player.LifeAmount() + home.LivesInFlight() >= LifeMaxAmount) {
-        return home.ShowTipWord("Your lives are full");
-    }
+    if (player.IsLifeMax()) return home.ShowTipWord("Your lives are full");
     home.CollectLife(imageLifeIcon->Object().Position());
+
+    // The life is the player's in the write that takes it off the list; its flight only shows it.
+    const SingleSave takeTheLife;
     received.erase(received.begin() + index);
-    player.SaveData();
+    player.LifeUp();
 }
 
 void TeamLivesItem::OnCreate() {
@@ -66,10 +68,13 @@ void TeamLivesItem::OnHelp() {
     if (index >= std::ssize(team) || team[index].helped || team[index].isPlayer) return;
 
     HomePage().CollectCoin(btnHelp->Object().Position());
+
+    // The coin is paid in the write that marks the help; its flight only shows it. The home page hears of
+    // the save and redraws its list.
+    const SingleSave helpAndCoin;
     team[index].helped = true;
     ++team[index].livesReceived;
-    // The home page hears of the save and redraws its list.
-    player.SaveData();
+    player.AddCoins(1);
 }
 
 }  // namespace Korvane::Vardelle

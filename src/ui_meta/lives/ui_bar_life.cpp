@@ -29,7 +29,7 @@ void UIBarLife::Update() {
 
 void UIBarLife::RefreshView() {
     showsInfinite = InitScript::IsInfiniteLife();
-    ShowNumber(*textLife, GameDataManager::Instance().LifeAmount());
+    ShowNumber(*textLife, GameDataManager::Instance().LifeAmount() - livesArriving);
     textLife->Object().SetActive(!showsInfinite);
     imageInfinite->SetActive(showsInfinite);
     btnAdd->SetInteractable(!showsInfinite);

@@ -23,6 +23,8 @@ public:
     /// In the place of the count while lives are infinite, and of the timer when they are so for ever.
     Ref<SceneObject> imageInfinite, imageInfiniteTimer;
     Ref<Button> btnAdd;
+    /// Lives that have been given and are still flying to the bar, which counts them as they land.
+    int livesArriving = 0;
 
 private:
     void OnStart() override;

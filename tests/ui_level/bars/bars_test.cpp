@@ -1,7 +1,9 @@
 #include "engine/assets/catalog.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "level/model/level_data.h"
 #include "shell/config/configure.h"
+#include "shell/panels/ui_manager.h"
 #include "ui_level/bars/gift_box.h"
 #include "ui_level/bars/ui_bottom.h"
 #include "ui_level/bars/ui_target.h"
@@ -53,6 +55,34 @@ TEST(Bars, ATargetCountsItsLandedIconsApartFromItsAmount) {
     panel.UpdateTargetAmount(reds);
     EXPECT_TRUE(Shown("PanelTarget/ItemContainer/TargetItem/Image"));
     EXPECT_EQ(panel.GetTargetItemPosition(GameTarget{}), panel.GetTargetItemPosition(reds));
+}
+
+TEST(Bars, FirefliesAndBearsHaveIconsOfTheirOwnSizeWhereverTargetsAreListed) {
+    TestLevel level = SmallLevel();
+    level.layers = {{"jelly", {"00000", "00000", "00000", "00000", "11000"}},
+                    {"jelly_bear", {"00000", "00000", "00000", "00000", "a0000"}}};
+    level.targets = "[target_s0]3[target_s0][target_firefly]2[target_firefly]";
+    TestGame game{level};
+    UIManager::Instance().ShowPanel(UIType::LevelInfo);
+    game.Run(0.7);
+
+    const struct {
+        const char* rows;
+        const char* icon;
+        Vec2 cookie, firefly, bear;
+    } places[] = {
+        {"PanelTarget/ItemContainer", "Icon", {54, 54}, {75, 75}, {35, 55}},
+        {"PopupTarget/Content/Default/TargetContainer", "Image", {70, 70}, {70, 70}, {35, 55}},
+        {"PanelLevelInfo/Content/TargetContainer", "Image", {70, 70}, {128, 128}, {45, 72}},
+    };
+    for (const auto& [rows, icon, cookie, firefly, bear] : places) {
+        SCOPED_TRACE(rows);
+        std::vector<Vec2> sizes;
+        for (const Ref<SceneObject>& row : ObjectAt(rows).Children()) {
+            if (row->ActiveSelf()) sizes.push_back(RectTransform::Of(*row->Find(icon)).Size());
+        }
+        EXPECT_THAT(sizes, ElementsAre(cookie, firefly, bear));
+    }
 }
 
 TEST(Bars, StarsComeAsTheScoreBarReachesThem) {

@@ -1,15 +1,20 @@
 #include "content/scenery/places.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/player/init_script.h"
 #include "shell/scenes/loading_manager.h"
 #include "ui_meta/home/game_main_page.h"
+#include "ui_meta/ledger.h"
+#include "ui_meta/lives/lives_items.h"
 #include "ui_meta/map_game.h"
 
 namespace Korvane::Vardelle {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 
 GameMainPage& HomePage() {
     return *FindComponent<GameMainPage>();
@@ -73,29 +78,87 @@ TEST(HomePage, JumpsToATabFromUnderThePreLevelPanelOrBeforeItExists) {
     EXPECT_EQ(PageInView(), "Team");
 }
 
-TEST(HomePage, GrantsWhatIsInFlightOnceHoweverTheFlightEnds) {
-    const std::function<void(MapGame&)> endings[] = {
-        [](MapGame&) {}, [](MapGame&) { UIManager::Instance().HidePanel(UIType::GameMainPage, false); },
-        [](MapGame& game) { game.OpenMap(); }, [](MapGame& game) { game.Restart(); }};
-    for (const auto& end : endings) {
-        MapGame game{{.player = [](GameData& data) { data.coinCount = data.lifeAmount = 2; }}};
-        HomePage().CollectCoin({});
-        HomePage().CollectLife({});
-        game.Run(0.3);
-        EXPECT_EQ(game.Player().CoinCount() + game.Player().LifeAmount(), 4);
-        end(game);
-        game.Run(1.5);
-        EXPECT_EQ(game.Player().CoinCount(), 3);
-        EXPECT_EQ(game.Player().LifeAmount(), 3);
+constexpr const char* kCoinCounter = "TopBarPage/Frame/ButtonCoin/Text";
+constexpr const char* kLifeCounter = "TopBarPage/Frame/BarLife/Icon/Text";
+
+/// Brings the tab into view and presses the button of the cell that shows that name.
+template <class Cell>
+void PressInCell(MapGame& game, HomeTab tab, std::string_view name, Ref<Button> Cell::*button) {
+    GameMainPage::JumpTo(tab);
+    game.Run(1.5);
+    for (const Ref<Cell>& cell : FindComponents<Cell>()) {
+        if (cell->textUserName->GetText() == name) return Click(game, ((*cell).*button)->Object());
+    }
+    FAIL() << "no cell shows " << name;
+}
+
+TEST(HomePage, PaysWhatFliesToTheTopBarOnceAsItIsTakenAndCountsItUpAsItLands) {
+    const struct {
+        const char* name;
+        std::function<void(MapGame&)> take;
+        const char* counter;
+        Amounts paid;
+        std::size_t livesLeft;
+        TeamLivesData ann;
+    } takings[] = {
+        {"a received life",
+         [](MapGame& game) { PressInCell(game, HomeTab::Lives, "Bo", &LivesItem::buttonGet); },
+         kLifeCounter,
+         {{"Life", 1}},
+         0,
+         {"Ann", 2}},
+        {"help for a teammate",
+         [](MapGame& game) { PressInCell(game, HomeTab::Team, "Ann", &TeamLivesItem::btnHelp); },
+         kCoinCounter,
+         {{"Coin", 1}},
+         1,
+         {"Ann", 3, true}},
+    };
+    const std::pair<const char*, std::function<void(MapGame&)>> endings[] = {
+        {"landing", [](MapGame&) {}},
+        {"page hidden", [](MapGame&) { UIManager::Instance().HidePanel(UIType::GameMainPage, false); }},
+        {"map reopened", [](MapGame& game) { game.OpenMap(); }},
+        {"quit", [](MapGame& game) { game.Restart(); }},
+        {"kill", [](MapGame& game) { KillAndRestart(game); }},
+    };
+    for (const auto& [taking, take, counter, paid, livesLeft, ann] : takings) {
+        for (const auto& [ending, end] : endings) {
+            SCOPED_TRACE(fmt::format("{}, then {}", taking, ending));
+            MapGame game{{.player = [](GameData& data) {
+                data.coinCount = data.lifeAmount = 2;
+                data.livesData = {{"Bo"}};
+                data.teamLivesDatas = {{"Ann", 2}};
+            }}};
+            const Ledger ledger;
+            take(game);
+            game.Run(0.3);
+            EXPECT_EQ(TextAt(counter), "2") << "it is still on its way";
+            end(game);
+            game.Run(1.5);
+            game.RestartOnMap();
+            EXPECT_EQ(ledger.Changes(), paid);
+            EXPECT_EQ(TextAt(counter), "3");
+            EXPECT_EQ(game.Player().GetLivesData().size(), livesLeft);
+            EXPECT_EQ(game.Player().GetTeamLivesData().at(0), ann);
+        }
     }
 }
 
-TEST(HomePage, KeepsALifeThatFindsNoRoomWhenItLands) {
-    MapGame game{{.player = [](GameData& data) { data.lifeAmount = 4; }}};
-    HomePage().CollectLife({});
-    game.Player().LifeFull();
+TEST(HomePage, CountsALifeUpWhenItLandsWhateverTheWaitGivesMeanwhile) {
+    MapGame game{{.player = [](GameData& data) {
+        data.lifeAmount = 4;
+        data.livesData = {{"Bo"}};
+    }}};
+    game.Player().SetLastLifeDownTime(LocalNow());
+    PressInCell(game, HomeTab::Lives, "Bo", &LivesItem::buttonGet);
+    game.Clocks().Shift(std::chrono::seconds{GameDataManager::LifeRecoveryTime + 1});
+    game.Step(2);
+    EXPECT_EQ(TextAt(kLifeCounter), "4");
+    EXPECT_EQ(game.Player().LifeAmount(), 5);
     game.Run(1);
-    EXPECT_EQ(game.Player().GetLivesData().size(), 1u);
+    EXPECT_EQ(TextAt(kLifeCounter), "5");
+    EXPECT_EQ(game.Player().LifeAmount(), 5);
+    EXPECT_THAT(game.Player().GetLivesData(), IsEmpty());
 }
 
 TEST(HomePage, OffersFreeCoinsOnlyWithAVideoReady) {

@@ -165,11 +165,12 @@ TEST(ReceivedLives, OnlyThoseThatWillFitLeaveTheList) {
     game.Player().SetLivesData({{"Ann"}, {"Bo"}, {"Cy"}, {"Di"}});
     SlideTo(game, HomeTab::Lives);
     for (int click = 0; click < 3; ++click) Click(game, *FindComponents<LivesItem>().at(1)->buttonGet);
-    EXPECT_EQ(game.Player().LifeAmount(), 3) << "both are still in flight";
+    EXPECT_EQ(game.Player().LifeAmount(), 5);
+    EXPECT_EQ(TextAt("TopBarPage/Frame/BarLife/Icon/Text"), "3") << "both are still in flight";
     EXPECT_THAT(WordsIn(ObjectAt("GameMainPage/TipWord")), ElementsAre("Your lives are full"));
 
     game.Run(1);
-    EXPECT_EQ(game.Player().LifeAmount(), 5);
+    EXPECT_EQ(TextAt("TopBarPage/Frame/BarLife/Icon/Text"), "5");
     EXPECT_THAT(game.Player().GetLivesData(), ElementsAre(LivesData{"Ann"}, LivesData{"Di"}));
 }
 
