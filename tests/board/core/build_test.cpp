@@ -83,6 +83,15 @@ TEST(Refill, TheScriptComesFirstAndOneCatAtATime) {
     EXPECT_EQ(game.GetBoard().GetItemCountInBoard(ItemType::Cat1), 1);
 }
 
+TEST(Refill, AScriptedRainbowNamesNoColorWhereTheBoardsOwnNamesNought) {
+    TestGame game{
+        TestLevel{.rows = {"Z 8", "1 2"}, .layers = {{"new_cell_data", {"1,0,8"}}}, .refills = true}};
+    game.Settle();
+    ASSERT_EQ(game.KindAt(0, 0), ItemType::CookieRainbow);
+    EXPECT_EQ(game.ItemAt(0, 0)->color, -1);
+    EXPECT_EQ(game.ItemAt(0, 1)->color, 0);
+}
+
 TEST(Refill, ASpawnThatBuildsNothingStartsNoFall) {
     TestGame game{Rows{"Z 0"}};
     game.NodeAt({0, 0}).SpawnItemByList(std::array{ItemType::None});
