@@ -42,8 +42,8 @@ TEST(Building, TheFrameFollowsTheOutline) {
 TEST(Building, AnOpenRoadPointsTowardsItsFirstCellAtBothEnds) {
     TestGame game{TestLevel{.rows = {"0 1 2"}, .layers = {{"road", {"0,0,0,1,0,2"}}}}};
     for (const Ref<Node>& node : game.GetBoard().nodes) {
-        // The tile comes first, and the unturned road flows to the right.
-        const Vec3 flow = node->Object().Child(1)->LocalRotation() * Vec3{1, 0, 0};
+        // The unturned road flows to the right.
+        const Vec3 flow = node->Object().Find("map_road_bar")->LocalRotation() * Vec3{1, 0, 0};
         EXPECT_NEAR(flow.x, -1, 0.001f) << node->j;
     }
 }
