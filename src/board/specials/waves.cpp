@@ -4,6 +4,7 @@
 #include "engine/anim/tweens/tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
@@ -28,6 +29,7 @@ constexpr float kAfterWaveSeconds = 0.1f;
 
 constexpr float kDimAlpha = 0.55f;
 constexpr float kDimFadeSeconds = 0.15f;
+constexpr float kUndimFadeSeconds = 1.5f;
 constexpr float kTwoRainbowShowSeconds = 3.05f;
 /// Between the end of that show and its wave.
 constexpr float kTwoRainbowPauseSeconds = 0.25f;
@@ -48,14 +50,19 @@ float ReachOf(const Board& board, const Shockwave& wave) {
     return FlatDistance(wave.start, origin) * kReachPerDistance + kLeastReach;
 }
 
-/// Says whether the wave, at this radius, found a piece to hit in the cell.
+/// Says whether the wave, at this radius, has reached a piece in the cell. It hits that cell no more.
 bool TryHit(const Shockwave& wave, float radius, Node& cell) {
     const Ref<Item> piece = cell.item;
     if (!piece || (wave.skipUndestroyable && piece->disableDestroy)) return false;
     if (FlatDistance(piece->Object().Position(), wave.start) >= radius) return false;
+    if (!piece->node || !piece->node->item) return true;
 
-    if (wave.footcloth) cell.FootclothSpread();
-    piece->SetToSecondBomb();
+    if (wave.footcloth) piece->node->FootclothSpread();
+    if (piece->Movable()) {
+        // A clip that the blow cuts short would leave the picture where it stood.
+        if (const Ref<SceneObject> picture = piece->Object().Child(0)) picture->SetLocalPosition({});
+        piece->SetToSecondBomb();
+    }
     piece->Destroy(false, false);
     return true;
 }
@@ -82,6 +89,21 @@ void Dim(SceneObject& canvasFX) {
     TweenFade(panel, kDimAlpha, kDimFadeSeconds).SetEase(Ease::OutSine);
 }
 
+/// The board shows at once; the panel fades out behind it.
+void Undim(SceneObject& canvasFX) {
+    if (const Ref<Image> panel = canvasFX.Find<Image>("Panel")) {
+        TweenFade(panel, 0, kUndimFadeSeconds).SetEase(Ease::InOutSine).OnComplete(panel, [panel] {
+            panel->Object().SetActive(false);
+        });
+    }
+    canvasFX.SetActive(false);
+}
+
+/// Nothing of them may show while they leave.
+void HidePicture(const Item& rainbow) {
+    if (const Ref<SpriteRenderer> own = rainbow.Object().Get<SpriteRenderer>()) own->sprite = nullptr;
+}
+
 void ShowTwoRainbows(const Item& first, const Item& second) {
     AudioManager::Instance().PlaySoundToolSameSame();
     const Vec3 middle = Lerp(first.Object().Position(), second.Object().Position(), 0.5f);
@@ -96,11 +118,13 @@ Routine TwoRainbowDestroyCoroutine(Board& board, Ref<Item> first, Ref<Item> seco
     board.inTwoRainbowDestroyCoroutine = board.inRainbowDestroy = true;
     Dim(*board.canvasFX);
     ShowTwoRainbows(*first, *second);
-    first->Destroy(true, true);
-    second->Destroy(true, true);
+    for (const Ref<Item>& rainbow : {first, second}) {
+        HidePicture(*rainbow);
+        rainbow->Destroy(true, true);
+    }
     co_await WaitSeconds{kTwoRainbowShowSeconds};
 
-    board.canvasFX->SetActive(false);
+    Undim(*board.canvasFX);
     co_await WaitSeconds{kTwoRainbowPauseSeconds};
 
     AudioManager::Instance().PlaySound(Configure::SoundToolBigBomb);

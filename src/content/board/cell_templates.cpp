@@ -44,6 +44,9 @@ Template& AddLayer(Catalog& catalog, std::string_view path, std::string_view pic
 void AddFloor(Catalog& catalog) {
     const auto tile = [](SceneObject& root) { root.Add<Tile>(); };
     catalog.AddTemplate(Configure::NodePrefabPath, [](SceneObject& root) { root.Add<Node>(); });
+    catalog.AddTemplate(Configure::NodeBlurMaskPrefabPath, [](SceneObject& root) {
+        AddPicture(root, "Sprite", "Textures/map/node_blur", Configure::orderTIle);
+    });
     catalog.AddTemplate(Configure::NoneTilePrefabPath, tile);
     AddSprite(catalog, Configure::LightTilePrefabPath, "Textures/map/LightTile", Configure::orderTIle, tile);
     AddSprite(catalog, Configure::DarkTilePrefabPath, "Textures/map/DarkTile", Configure::orderTIle, tile);

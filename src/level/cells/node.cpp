@@ -4,11 +4,16 @@
 
 #include "board/board.h"
 #include "engine/core/time.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "shell/config/configure.h"
 
 namespace Korvane::Vardelle {
 namespace {
 
 constexpr float kLongestBlastHold = 3;
+/// Over the tile and the carpet, under the piece.
+constexpr int kBlurOrder = 2;
 
 }  // namespace
 
@@ -17,6 +22,11 @@ void Node::Initialize(Board& owner, int row, int column) {
     i = row;
     j = column;
     Object().SetName(fmt::format("Node {}_{}_{}", OrderOnBoard(), i, j));
+
+    goBlur = Instantiate(Configure::NodeBlurMaskPrefabPath, Object());
+    if (const Ref<SpriteRenderer> mask = goBlur ? goBlur->Find<SpriteRenderer>("Sprite") : nullptr) {
+        mask->sortingOrder = kBlurOrder;
+    }
 }
 
 int Node::OrderOnBoard() const {
@@ -30,6 +40,11 @@ Ref<Node> Node::Neighbor(int rowsDown, int columnsRight) const {
 void Node::HoldForBlast() {
     inBreakerDestroying = true;
     inBreakerDestroyingResetTimer = 0;
+}
+
+void Node::OnStart() {
+    // Over a hole it would light the water.
+    if (goBlur && !CanStoreItem()) goBlur->SetActive(false);
 }
 
 void Node::Update() {

@@ -78,6 +78,9 @@ public:
     bool topBar = false;
     bool bottomBar = false;
 
+    /// The soft mask under its piece, which it makes for itself.
+    Ref<SceneObject> goBlur;
+
     /// Seconds for which it still counts as just emptied.
     float lastItemDestroyTimer = 0;
     bool inBreakerDestroying = false;
@@ -161,6 +164,7 @@ public:
     static Routine SweepForBigCross(Board& owner, Line line, CellCoord start);
 
 private:
+    void OnStart() override;
     void Update() override;
 
     float inBreakerDestroyingResetTimer = 0;

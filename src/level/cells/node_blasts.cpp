@@ -66,6 +66,9 @@ struct Sweep {
     void (*hit)(Ref<Node> cell) = Node::TryDestroyByBreaker;
     /// The cells that take no new pieces while it runs.
     std::vector<Ref<Node>> held{};
+    /// A cell's column strikes the piece on its start cell before it destroys it; every other sweep the
+    /// other way round.
+    bool strikesFirst = false;
 };
 
 /// Strikes the start cell, and then one more cell on either side of it at each step.
@@ -79,8 +82,9 @@ Routine SweepLine(Board& board, Sweep sweep) {
     const Ref<Node> start = cellAt(0);
     FootclothSpreadAlong(start, axis);
     if (const Ref<Item> piece = start ? start->item : nullptr) {
+        if (sweep.strikesFirst) piece->OnHit();
         piece->Destroy(false, true);
-        piece->OnHit();
+        if (!sweep.strikesFirst) piece->OnHit();
     }
     for (const Ref<Node>& cell : sweep.held) cell->HoldForBlast();
 
@@ -141,7 +145,8 @@ Routine Node::ColumnDestroyCoroutine(int column, int row) {
     return SweepLine(*board, {.line = Line::Column,
                               .start = {row, column},
                               .delay = board->breakerDestroyBeforeTime,
-                              .held = board->GetColumnNodes(j)});
+                              .held = board->GetColumnNodes(j),
+                              .strikesFirst = true});
 }
 
 Routine Node::SweepForBigCross(Board& owner, Line line, CellCoord start) {

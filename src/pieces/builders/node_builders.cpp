@@ -28,6 +28,11 @@
 namespace Korvane::Vardelle {
 namespace {
 
+/// A bomb's sparks die down while it waits.
+constexpr float kFuseSeconds = 5;
+/// A rainbow that a level's script drops in names no colour at all.
+constexpr int kScriptedRainbowColor = -1;
+
 int RandomColor() {
     return PlayRandom().Range(1, kColorCount + 1);
 }
@@ -72,7 +77,8 @@ Ref<Item> CreateItemGameObject(Node& node, ItemType type) {
             particles.SpawnParticle(Configure::effect_same_daiji, {}, item->Object(), particles.kKeep);
         if (glow) Util::SetLayerRecursively(*glow, RenderLayer::Default);
     } else if (item->IsBombBreaker()) {
-        const auto sparks = particles.SpawnParticle(Configure::effect_bomb_daiji, {}, item->Object());
+        const auto sparks =
+            particles.SpawnParticle(Configure::effect_bomb_daiji, {}, item->Object(), kFuseSeconds);
         if (sparks) sparks->Add<AttachToSpineBone>().Set(skeleton, "slotFire");
     }
     return item;
@@ -151,8 +157,11 @@ Ref<Item> Node::InstantiateItem(ItemType kind, int color, int layerNumber) {
 
 Ref<Item> Node::InstantiateItem(const ItemCreator& itemCreator) {
     const ItemType kind = itemCreator.GetItemType();
-    if (kind != ItemType::Timebomb) return InstantiateItem(kind);
-    return BuildTimebomb(*this, itemCreator.attr.color + 1, itemCreator.attr.timer);
+    if (kind == ItemType::Timebomb)
+        return BuildTimebomb(*this, itemCreator.attr.color + 1, itemCreator.attr.timer);
+    const Ref<Item> piece = InstantiateItem(kind);
+    if (piece && piece->IsCookieRainbow()) piece->color = kScriptedRainbowColor;
+    return piece;
 }
 
 }  // namespace Korvane::Vardelle

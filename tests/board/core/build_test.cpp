@@ -42,8 +42,8 @@ TEST(Building, TheFrameFollowsTheOutline) {
 TEST(Building, AnOpenRoadPointsTowardsItsFirstCellAtBothEnds) {
     TestGame game{TestLevel{.rows = {"0 1 2"}, .layers = {{"road", {"0,0,0,1,0,2"}}}}};
     for (const Ref<Node>& node : game.GetBoard().nodes) {
-        // The tile comes first, and the unturned road flows to the right.
-        const Vec3 flow = node->Object().Child(1)->LocalRotation() * Vec3{1, 0, 0};
+        // The unturned road flows to the right.
+        const Vec3 flow = node->Object().Find("map_road_bar")->LocalRotation() * Vec3{1, 0, 0};
         EXPECT_NEAR(flow.x, -1, 0.001f) << node->j;
     }
 }
@@ -81,6 +81,15 @@ TEST(Refill, TheScriptComesFirstAndOneCatAtATime) {
     EXPECT_EQ(game.ItemAt(1, 0)->timebombNumber, 15);
     EXPECT_EQ(game.KindAt(0, 0), ItemType::Coconut1Layer);
     EXPECT_EQ(game.GetBoard().GetItemCountInBoard(ItemType::Cat1), 1);
+}
+
+TEST(Refill, AScriptedRainbowNamesNoColorWhereTheBoardsOwnNamesNought) {
+    TestGame game{
+        TestLevel{.rows = {"Z 8", "1 2"}, .layers = {{"new_cell_data", {"1,0,8"}}}, .refills = true}};
+    game.Settle();
+    ASSERT_EQ(game.KindAt(0, 0), ItemType::CookieRainbow);
+    EXPECT_EQ(game.ItemAt(0, 0)->color, -1);
+    EXPECT_EQ(game.ItemAt(0, 1)->color, 0);
 }
 
 TEST(Refill, ASpawnThatBuildsNothingStartsNoFall) {

@@ -1,6 +1,7 @@
 #include "board/goals/goal_levels.h"
 #include "engine/assets/assets.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "fx/flights/flight.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -41,6 +42,32 @@ TEST(NeighborDamage, TakesOneCoatOfOilAndSparesThePiece) {
     EXPECT_EQ(TestGame::Picture(), Lines{"1 Z 2"});
     EXPECT_FALSE(game.NodeAt({0, 0}).oil);
     EXPECT_TRUE(game.NodeAt({0, 2}).oil);
+}
+
+// A box sends its fish off from its own cell when it is hit, so the order of the fish is that of the blows.
+TEST(NeighborDamage, HitsTheBoxesAboveBelowLeftAndRightInThatOrder) {
+    TestGame game{{.rows = {"1 2 3", "2 0 4", "3 4 1"},
+                   .layers = {{"firefly", {"010", "101", "010"}}},
+                   .targets = "[target_firefly_auto]"}};
+    game.ItemAt(1, 1)->Destroy(false, true);
+    std::vector<Ref<SceneObject>> fish;
+    ASSERT_TRUE(game.RunUntil([&] {
+        for (const Ref<SceneObject> child : TestGame::GetBoard().Object().Children()) {
+            if (child->Name() == "target_fish") fish.push_back(child);
+        }
+        return !fish.empty();
+    }));
+    const auto closestCell = [](const SceneObject& icon) {
+        std::vector<Ref<Node>> cells = TestGame::GetBoard().GetNodes();
+        const auto distance = [&icon](Ref<Node> cell) {
+            return FlatDistance(cell->Object().Position(), icon.Position());
+        };
+        return std::ranges::min(cells, {}, distance)->Coord();
+    };
+    std::vector<CellCoord> struck;
+    for (const Ref<SceneObject> icon : fish) struck.push_back(closestCell(*icon));
+    EXPECT_THAT(struck,
+                testing::ElementsAre(CellCoord{0, 1}, CellCoord{2, 1}, CellCoord{1, 0}, CellCoord{1, 2}));
 }
 
 TEST(Monsters, ClimbOneCellUnlessSomethingIsInTheWay) {

@@ -73,6 +73,22 @@ TEST(Targets, ThePanelCountsAnIconWhenItLandsAndAFinishedTargetSendsNone) {
     EXPECT_EQ(icons(), 1);
 }
 
+// The pop takes 0.35 s, and what is left of the flight from so near is no time at all.
+TEST(Targets, AnIconFromBesideItsSlotLandsAsItsPopEnds) {
+    TestGame game{{.rows = {"0 1 2"}, .targets = Target("s0", 2)}};
+    Board& board = game.GetBoard();
+    const Vec3 slot = board.targetUI->GetTargetItemPosition(board.Level().gameTargetData.at(0));
+    const Vec3 cell = game.NodeAt({0, 0}).Object().Position();
+    board.Object().SetPosition(board.Object().Position() + Vec3{slot.x - cell.x, slot.y - cell.y, 0});
+    const Ref<Text> shown = board.targetUI->Object().Find("ItemContainer")->GetInChildren<Text>();
+
+    game.ItemAt(0, 0)->Destroy(false, true);
+    game.Run(0.3);
+    EXPECT_EQ(shown->GetText(), "2");
+    EXPECT_TRUE(game.RunUntil([&] { return shown->GetText() == "1"; }, 0.2));
+    EXPECT_TRUE(board.listFlyingCollectableItem.empty());
+}
+
 TEST(Targets, JellyCountsWhenItsCellIsBare) {
     TestGame game{{.rows = {"0 0 1 0 ~"}, .layers = {{"jelly", {"12101"}}}, .targets = ""}};
     MatchReds(game);

@@ -221,6 +221,7 @@ TEST(Wave, FromTheVeryMiddleSparesTheCorners) {
     EXPECT_EQ(cleared[1], "..#####..");
     EXPECT_EQ(cleared[4], ".#######.");
     EXPECT_FALSE(game.GetBoard().canvasFX->IsActive());
+    EXPECT_FALSE(game.GetBoard().canvasFX->Find("Panel")->ActiveSelf());
 }
 
 TEST(Wave, HitsEachCellOnceAndCarriesCarpetEvenOnATinyBoard) {
@@ -230,6 +231,19 @@ TEST(Wave, HitsEachCellOnceAndCarriesCarpetEvenOnATinyBoard) {
     game.Run(2);
     EXPECT_THAT(game.Picture(), ElementsAre("Z Z Z B"));
     EXPECT_TRUE(game.NodeAt({0, 2}).footcloth);
+}
+
+// As a clip that is cut short leaves it.
+TEST(Wave, PutsThePictureOfAPieceThatItHitsBackOnItsCentre) {
+    TestGame game{Rows{"8 8 ~ 0"}};
+    game.Swipe({0, 0}, {0, 1});
+    const Ref<Item> piece = game.ItemAt(0, 3);
+    const Ref<SceneObject> picture = piece->Object().Child(0);
+    ASSERT_TRUE(picture);
+    game.Run(1);
+    picture->SetLocalPosition({0.2f, -0.1f, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return piece->IsLeaving(); }, 5));
+    EXPECT_EQ(picture->LocalPosition(), Vec3{});
 }
 
 TEST(Wave, OfACakeHaltsTheBoardAndOfAFiveLayerBombDoesNot) {

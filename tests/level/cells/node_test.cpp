@@ -1,6 +1,7 @@
 #include "level/cells/node.h"
 
 #include "board/board.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "fx/beams/line_beam.h"
 #include "level/cells/tile.h"
 #include "level/model/level_data.h"
@@ -21,6 +22,18 @@ void Strike(TestGame& game, CellCoord cell) {
 
 int Wanted(GameTargetType type) {
     return TestGame::GetBoard().Level().FindTarget(type)->amount;
+}
+
+TEST(Cell, HoldsASoftMaskUnderItsPieceAndNoneOverAHole) {
+    TestGame game{Rows{"0 . 1"}};
+    for (const auto& [cell, shown] : {std::pair{CellCoord{0, 0}, true}, {CellCoord{0, 1}, false}}) {
+        const Ref<SceneObject> mask = game.NodeAt(cell).goBlur;
+        ASSERT_TRUE(mask);
+        EXPECT_EQ(mask->IsActive(), shown) << cell.column;
+        const Ref<SpriteRenderer> picture = mask->Find<SpriteRenderer>("Sprite");
+        EXPECT_TRUE(picture->sprite);
+        EXPECT_EQ(picture->sortingOrder, 2);
+    }
 }
 
 TEST(Cell, LetsAPieceSlideInOnlyWhenNothingCanComeFromAbove) {

@@ -51,7 +51,8 @@ TEST(Tutorial, TakesOnlyTheSwapThatItShows) {
     TestGame game{Teaching("swap", Swap("4,2 3,2")), Newcomer()};
     ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
     EXPECT_EQ(TextAt("NewbieHelp/Card/swap/TextTitle"), "Match three");
-    EXPECT_EQ(LiftedRenderers(), 2);
+    // The two pieces, each with the soft mask under it.
+    EXPECT_EQ(LiftedRenderers(), 4);
     EXPECT_FALSE(CanReach(ObjectAt("PanelTop/ButtonPause")));
 
     game.Swipe({3, 3}, {4, 3});

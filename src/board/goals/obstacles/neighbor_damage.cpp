@@ -1,5 +1,7 @@
 // What a dying piece does to the obstacles in the four cells beside it.
 
+#include <array>
+
 #include "board/board.h"
 #include "board/core/piece_choice.h"
 #include "level/cells/node.h"
@@ -10,11 +12,19 @@
 namespace Korvane::Vardelle {
 namespace {
 
+/// The four cells beside a piece, as (rows down, columns right), in the order in which they are struck.
+using Sides = std::array<CellCoord, 4>;
+/// Blockers, oil and chocolate.
+constexpr Sides kWornSides{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+/// Factories and firefly boxes.
+constexpr Sides kHitSides{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
 /// They are gathered before the first is struck, as a blow may put another piece in a cell.
-std::vector<Ref<Item>> NeighborsWhere(const Node& cell, const PieceTest& passes) {
+std::vector<Ref<Item>> NeighborsWhere(const Node& cell, const PieceTest& passes,
+                                      const Sides& sides = kWornSides) {
     std::vector<Ref<Item>> pieces;
-    for (const Ref<Node> neighbor :
-         {cell.TopNeighbor(), cell.BottomNeighbor(), cell.RightNeighbor(), cell.leftNeighbor()}) {
+    for (const CellCoord side : sides) {
+        const Ref<Node> neighbor = cell.Neighbor(side.row, side.column);
         if (neighbor && neighbor->item && passes(*neighbor->item)) pieces.push_back(neighbor->item);
     }
     return pieces;
@@ -70,7 +80,7 @@ void Board::HitNeighborItems(Item& item) {
         return;
     }
     const auto takesHits = [](const Item& piece) { return piece.IsFactory() || piece.IsFireflyBox(); };
-    for (const Ref<Item>& piece : NeighborsWhere(*item.node, takesHits)) piece->OnHit();
+    for (const Ref<Item>& piece : NeighborsWhere(*item.node, takesHits, kHitSides)) piece->OnHit();
 }
 
 }  // namespace Korvane::Vardelle

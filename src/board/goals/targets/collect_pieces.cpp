@@ -30,9 +30,8 @@ constexpr Vec3 kPopOffset{0.75f, -2.25f, 0};
 constexpr float kPopScale = 1.2f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kIconSpeed = 12;
+/// The pop has already carried it part of the way. From right beside the panel it lands at once.
 constexpr float kHeadStartSeconds = 0.2f;
-/// What is left of a flight from right beside the panel.
-constexpr float kShortestFlightSeconds = 0.15f;
 constexpr float kBendPerUnit = 0.1f;
 constexpr Ease collectingItemFlyCurve = Ease::InOutSine;
 constexpr float kShrinkDistance = 1.75f;
@@ -106,7 +105,7 @@ Routine CollectItemCoroutine(Ref<Board> board, Ref<Item> item, GameTarget* wante
     while (pop) co_await NextFrame{};
 
     const Vec3 start = icon->Position();
-    const float seconds = std::max(distance / kIconSpeed - kHeadStartSeconds, kShortestFlightSeconds);
+    const float seconds = distance / kIconSpeed - kHeadStartSeconds;
     auto flight = OverTime(seconds, [=](float part) {
         const float progress = Eased(collectingItemFlyCurve, part);
         const float bow = std::sin(std::numbers::pi_v<float> * progress) * kBendPerUnit * distance;
