@@ -190,13 +190,14 @@ void UINewbieHelp::LiftSpans() {
 
 void UINewbieHelp::TurnHandFor(std::initializer_list<Vec3> points) {
     // The fingertip is the hand's centre, and the rest of it reaches down and to the right.
-    Vec3 scale = glm::abs(helpHand->LocalScale());
-    helpHand->SetLocalScale(scale);
+    const Vec3 size = glm::abs(helpHand->LocalScale());
+    helpHand->SetLocalScale(size);
     const Rect screen = RectTransform::Of(Object()).WorldBounds();
     const Vec2 reach = RectTransform::Of(*helpHand).WorldBounds().Size() / 2.0f;
+    Vec3 scale = size;
     for (const Vec3& point : points) {
-        if (point.x + reach.x > screen.max.x) scale.x = -scale.x;
-        if (point.y - reach.y < screen.min.y) scale.y = -scale.y;
+        if (point.x + reach.x > screen.max.x) scale.x = -size.x;
+        if (point.y - reach.y < screen.min.y) scale.y = -size.y;
     }
     helpHand->SetLocalScale(scale);
 }
