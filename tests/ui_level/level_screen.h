@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine/interface.h"
 #include "support/game/test_game.h"
 
@@ -35,6 +36,13 @@ inline void MatchReds(TestGame& game) {
 
 inline bool Shown(std::string_view path) {
     return ObjectAt(path).IsActive();
+}
+
+/// The tutorial's hand is drawn from its fingertip at the centre towards its lower right corner, where the
+/// cuff is.
+inline bool CuffOnScreen() {
+    const Rect screen = RectTransform::Of(ObjectAt("NewbieHelp")).WorldBounds();
+    return screen.Contains(RectTransform::Of(ObjectAt("NewbieHelp/help_hand")).WorldCorners()[3]);
 }
 
 }  // namespace Korvane::Vardelle

@@ -19,6 +19,10 @@ void Spotlight::LiftCell(const SceneObject& cell) {
     }
 }
 
+void Spotlight::LiftSpan(const SceneObject& span) {
+    for (const Ref<Renderer>& renderer : span.GetAllInChildren<Renderer>()) Lift(*renderer, kLift);
+}
+
 void Spotlight::LiftButton(const SceneObject& button) {
     Canvas& canvas = *button.Get<Canvas>();
     Lift(canvas, kLift - canvas.sortingOrder);

@@ -13,6 +13,8 @@ class Spotlight {
 public:
     /// All that lies on the cell, but not its tile.
     void LiftCell(const SceneObject& cell);
+    /// What the board lays over several cells, such as a seahorse or a sail: all of it.
+    void LiftSpan(const SceneObject& span);
     /// A button that has a canvas of its own.
     void LiftButton(const SceneObject& button);
     void PutBack();

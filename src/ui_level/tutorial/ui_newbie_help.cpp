@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/core/input/booster.h"
 #include "engine/anim/tweens/tweens.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -12,6 +13,7 @@
 #include "level/cells/node.h"
 #include "level/model/level_data.h"
 #include "pieces/item.h"
+#include "pieces/layers/covering.h"
 #include "shell/resources/res_mgr.h"
 #include "shell/util/util.h"
 #include "ui_level/boosters/ui_booster_item.h"
@@ -111,7 +113,9 @@ void UINewbieHelp::TeachSwap() {
     const bool fitsAbove =
         highest + kCardClearance + kCardReach < RectTransform::Of(Object()).WorldBounds().max.y;
     ShowCard(fitsAbove ? highest + kCardClearance : lowest - kCardClearance);
+    LiftSpans();
 
+    TurnHandFor({from->Object().Position(), to->Object().Position()});
     helpHand->SetPosition(from->Object().Position());
     TweenMove(helpHand, to->Object().Position(), kSwipeTime).SetLoops(Tween::kForever);
 }
@@ -122,7 +126,9 @@ void UINewbieHelp::TeachBooster(UIBoosterItem& button) {
     if (booster.Stock() < 1) booster.SetStock(1);
 
     spotlight.LiftButton(button.Object());
-    helpHand->SetPosition(Util::GetUIItemPosition(button.Object()));
+    const Vec3 buttonCentre = Util::GetUIItemPosition(button.Object());
+    TurnHandFor({buttonCentre});
+    helpHand->SetPosition(buttonCentre);
     TweenFade(helpHand->Get<Image>(), 0, kBlinkTime)
         .SetEase(Ease::InOutBack)
         .SetLoops(Tween::kForever, LoopStyle::BackAndForth);
@@ -135,6 +141,8 @@ void UINewbieHelp::NextHelpStep() {
     spotlight.PutBack();
     Node& node = *board->GetNode(board->Level().helpMagicPoint);
     Light(node);
+    LiftSpans();
+    TurnHandFor({node.Object().Position()});
     helpHand->SetPosition(node.Object().Position());
 }
 
@@ -155,6 +163,43 @@ void UINewbieHelp::Light(Node& node) {
     light->SetPosition(node.Object().Position());
     RectTransform::Of(*light).SetSize(Vec2{board->nodeSize / lightHolder->WorldScale().x});
     spotlight.LiftCell(node.Object());
+    litCells.push_back(node);
+}
+
+void UINewbieHelp::LiftSpans() {
+    const auto allLit = [this](const std::vector<Ref<Node>>& cells) {
+        return !cells.empty() && std::ranges::all_of(cells, [this](const Ref<Node>& cell) {
+            return engine::Holds(litCells, cell);
+        });
+    };
+    for (const TargetBearData& seahorse : board->Level().bearLayerData) {
+        if (seahorse.bear && allLit(seahorse.nodes)) spotlight.LiftSpan(*seahorse.bear);
+    }
+
+    std::vector<Ref<Covering>> sails;
+    for (const Ref<Node>& cell : litCells) {
+        if (cell->covering && !engine::Holds(sails, cell->covering)) sails.push_back(cell->covering);
+    }
+    for (const Ref<Covering>& sail : sails) {
+        std::vector<Ref<Node>> under;
+        std::ranges::copy_if(board->nodes, std::back_inserter(under),
+                             [&sail](const Ref<Node>& cell) { return cell->covering == sail; });
+        if (allLit(under)) spotlight.LiftSpan(sail->Object());
+    }
+}
+
+void UINewbieHelp::TurnHandFor(std::initializer_list<Vec3> points) {
+    // The fingertip is the hand's centre, and the rest of it reaches down and to the right.
+    const Vec3 size = glm::abs(helpHand->LocalScale());
+    helpHand->SetLocalScale(size);
+    const Rect screen = RectTransform::Of(Object()).WorldBounds();
+    const Vec2 reach = RectTransform::Of(*helpHand).WorldBounds().Size() / 2.0f;
+    Vec3 scale = size;
+    for (const Vec3& point : points) {
+        if (point.x + reach.x > screen.max.x) scale.x = -size.x;
+        if (point.y - reach.y < screen.min.y) scale.y = -size.y;
+    }
+    helpHand->SetLocalScale(scale);
 }
 
 void UINewbieHelp::ShowCard(float worldY) {

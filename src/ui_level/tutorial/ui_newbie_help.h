@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "engine/scene/scene.h"
 #include "shell/prelude.h"
 #include "ui_level/tutorial/spotlight.h"
@@ -37,11 +40,17 @@ private:
     void TeachSwap();
     void TeachBooster(UIBoosterItem& button);
     void Light(Node& node);
+    /// Lifts the seahorses and sails that lie over lit cells only. They are the board's, not the cells',
+    /// but the lights under the cells would hide them.
+    void LiftSpans();
+    /// Mirrors the hand where it would reach out of the screen at one of these points.
+    void TurnHandFor(std::initializer_list<Vec3> points);
     void ShowCard(float worldY);
     void HideCard(float seconds);
 
     Ref<SceneObject> helpImage;
     Spotlight spotlight;
+    std::vector<Ref<Node>> litCells;
     /// For how long the taught action has not been possible.
     float blockedSeconds = 0;
 };

@@ -37,6 +37,7 @@ TEST(ShippedTutorials, EachIsCompletedThroughItsOverlay) {
         ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
         EXPECT_TRUE(Shown("NewbieHelp/Card/" + level.helpImage));
         EXPECT_EQ(board.score, 0) << "something matched by itself";
+        EXPECT_TRUE(CuffOnScreen());
 
         Follow(game, level);
         game.Run(1);

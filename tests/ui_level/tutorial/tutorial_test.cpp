@@ -2,6 +2,8 @@
 #include "engine/render/renderers/renderer.h"
 #include "level/cells/node.h"
 #include "pieces/item.h"
+#include "pieces/layers/covering.h"
+#include "shell/util/util.h"
 #include "ui_level/level_screen.h"
 
 namespace Korvane::Vardelle {
@@ -41,6 +43,12 @@ int LiftedRenderers() {
         std::ranges::count_if(TestGame::GetBoard().Object().GetAllInChildren<Renderer>(), lifted));
 }
 
+bool AllLifted(const SceneObject& object) {
+    return std::ranges::all_of(object.GetAllInChildren<Renderer>(), [](const Ref<Renderer>& renderer) {
+        return renderer->sortingLayer == SortingLayer::UI;
+    });
+}
+
 void ExpectFreePlay(TestGame& game) {
     MatchReds(game);
     game.Settle();
@@ -64,6 +72,56 @@ TEST(Tutorial, TakesOnlyTheSwapThatItShows) {
     EXPECT_EQ(game.GetBoard().MoveLeft(), 19);
     EXPECT_FALSE(FindObject("NewbieHelp"));
     EXPECT_EQ(LiftedRenderers(), 0) << "a lifted piece has left its cell, and is put back all the same";
+}
+
+TEST(Tutorial, KeepsTheHandsCuffOnScreen) {
+    TestLevel rightEdge = Teaching("swap", Swap("0,8 1,8"));
+    rightEdge.rows = {"~ ~ ~ ~ ~ ~ ~ ~ 0", "~ ~ ~ ~ ~ ~ ~ ~ 1"};
+    for (const Vec2i& screen : {Vec2i{480, 800}, Vec2i{1080, 2340}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        GameOptions options = Newcomer();
+        options.engine.screenSize = screen;
+        {
+            TestGame game{Teaching("hammer", Use("hammer", "4,2")), options};
+            ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
+            const Vec3 button = Util::GetUIItemPosition(ObjectAt("BoosterSingle"));
+            EXPECT_LT(glm::distance(ObjectAt("NewbieHelp/help_hand").Position(), button), 1e-4f);
+            EXPECT_TRUE(CuffOnScreen()) << "on the booster's button";
+
+            Click(game, "BoosterSingle/Content/ButtonBooster");
+            EXPECT_TRUE(CuffOnScreen()) << "on the booster's cell";
+        }
+        TestGame game{rightEdge, options};
+        ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
+        EXPECT_TRUE(CuffOnScreen()) << "at the right edge";
+        game.Run(0.5);
+        EXPECT_TRUE(CuffOnScreen()) << "on its way";
+    }
+}
+
+TEST(Tutorial, LiftsTheSeahorsesAndSailsThatLieOnLitCellsOnly) {
+    TestLevel level = Teaching("seahorse", Swap("4,2 3,2") +
+                                               "[help_screen]00000\r\n00000\r\n11010\r\n00000\r\n11010"
+                                               "[help_screen]");
+    level.layers = {{"jelly", {"00000", "00000", "00000", "00000", "11011"}},
+                    {"jelly_bear", {"00000", "00000", "00000", "00000", "a00a0"}},
+                    {"covering", {"2,0,2,1,0,12", "2,3,2,1,0,12"}}};
+    TestGame game{level, Newcomer()};
+    ASSERT_TRUE(WaitFor(game, "NewbieHelp"));
+    const Board& board = game.GetBoard();
+    const std::vector<TargetBearData>& bears = board.Level().bearLayerData;
+    const auto bearAt = [&bears](int order) {
+        return std::ranges::find(bears, order, &TargetBearData::order)->bear;
+    };
+    EXPECT_TRUE(AllLifted(*bearAt(20)));
+    EXPECT_FALSE(AllLifted(*bearAt(23))) << "half of it lies in the dark";
+    EXPECT_TRUE(AllLifted(board.GetNode(2, 0)->covering->Object()));
+    EXPECT_FALSE(AllLifted(board.GetNode(2, 3)->covering->Object()));
+
+    MatchReds(game);
+    game.Settle();
+    EXPECT_FALSE(FindObject("NewbieHelp"));
+    EXPECT_EQ(LiftedRenderers(), 0);
 }
 
 TEST(Tutorial, TakesNoPressBeforeItShows) {
