@@ -13,8 +13,8 @@ namespace Korvane::Vardelle {
 namespace {
 
 /// By episode.
-std::vector<Shared<SkeletonData>> Creatures() {
-    const Figure figures[kEpisodeCount] = {
+std::vector<Figure> Figures() {
+    return {
         {"butterflyfish",
          {{"tail", {-50, 0}, 14, 3}, {"body"}, {"fin", {-6, 18}, 20, 3}, {"eyes", {32, -10}}}},
         {"seahorse", {{"tail", {-6, 44}, 10}, {"fin", {-26, 10}, 12, 6}, {"body"}, {"eyes", {12, -58}}}},
@@ -51,6 +51,10 @@ std::vector<Shared<SkeletonData>> Creatures() {
           {"body"},
           {"eyes", {2, -12}}}},
     };
+}
+
+std::vector<Shared<SkeletonData>> Creatures() {
+    const std::vector<Figure> figures = Figures();
     std::vector<SkeletonData> creatures;
     for (const Figure& figure : figures) creatures.push_back(figure.MakeSkeleton());
     // The home page asks the same of Tibo's friend as of Tibo.
@@ -83,8 +87,10 @@ void BuildCreature(SceneObject& root, int episode) {
 }  // namespace
 
 void AddCreatures(Catalog& catalog) {
+    const std::vector<Figure> figures = Figures();
     for (int episode = 0; episode < kEpisodeCount; ++episode) {
-        catalog.AddTemplate(PathOf(episode), [episode](SceneObject& root) { BuildCreature(root, episode); });
+        catalog.AddTemplate(PathOf(episode), [episode](SceneObject& root) { BuildCreature(root, episode); })
+            .spritePath = figures[episode].SpritePath("body");
     }
 }
 

@@ -43,6 +43,10 @@ Clip Figure::Swim(float seconds, int bobs, float vigour) const {
     return clip;
 }
 
+std::string Figure::SpritePath(std::string_view part) const {
+    return fmt::format("Scenery/{}/{}", name, part);
+}
+
 SkeletonData Figure::MakeSkeleton() const {
     SkeletonData data{.animations = {{"idle", Swim(kIdleSeconds, 2)},
                                      {"animation1", Together(Swim(kEntrySeconds, 3, 1.4f), Entry())}},
@@ -50,7 +54,7 @@ SkeletonData Figure::MakeSkeleton() const {
     for (const Part& part : parts) {
         data.bones.push_back({.name = part.name,
                               .parent = part.name == "body" ? "" : "body",
-                              .sprite = fmt::format("Scenery/{}/{}", name, part.name),
+                              .sprite = SpritePath(part.name),
                               .at = Vec2{part.joint.x, -part.joint.y} / kSheetUnitsPerWorldUnit,
                               .color = kWhite.WithAlpha(part.hidden ? 0 : 1)});
     }

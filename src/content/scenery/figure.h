@@ -34,6 +34,8 @@ struct Figure {
     /// With the animations that all creatures have: "idle", and "animation1", in which it swims in from the
     /// left.
     SkeletonData MakeSkeleton() const;
+    /// The sprite of one of its parts.
+    std::string SpritePath(std::string_view part) const;
 
     /// The name of its sheet.
     std::string name;

@@ -16,10 +16,25 @@
 #include "shell/device/game_camera.h"
 #include "shell/device/performance_test.h"
 #include "shell/player/game_data_manager.h"
+#include "shell/resources/res_mgr.h"
 #include "shell/startup/game_driver.h"
+#include "ui_meta/map/progress.h"
 
 namespace Korvane::Vardelle {
 namespace {
+
+/// Has the place on which the home page opens decoded while the splash shows. The home page itself sees to
+/// the places after it.
+class HomePlaceAhead final : public Component {
+    void OnStart() override {
+        const int current = Progress::CurrentEpisode();
+        const int episode = current < kEpisodeCount ? current : 0;
+        for (const std::string& path :
+             {EpisodeBackdrops().at(episode)->Path(), EpisodeCreature(episode)->spritePath}) {
+            ResMgr::GetInstance().LoadAsset(path, nullptr, AssetType::Sprite, false);
+        }
+    }
+};
 
 std::vector<DataPrefab::EpisodeData> Episodes() {
     std::vector<DataPrefab::EpisodeData> episodes;
@@ -37,6 +52,7 @@ void BuildSplashScene(Scene& scene) {
     scene.Add("GameDataManager").Add<GameDataManager>().usePublishGlobalData = true;
     scene.Add("EliminateParameters").Add<EliminateParameters>();
     scene.Add("DataPrefab").Add<DataPrefab>().episodeDatas = Episodes();
+    scene.Add("HomePlaceAhead").Add<HomePlaceAhead>();
 
     SceneObject& camera = scene.Add("Main Camera");
     camera.Add<Camera>();

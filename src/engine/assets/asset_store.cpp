@@ -78,11 +78,12 @@ const Asset* AssetStore::Find(std::string_view path, AssetType type) {
     return nullptr;
 }
 
-std::shared_ptr<const AssetRequest> AssetStore::Begin(std::string_view path, AssetType type) {
+std::shared_ptr<const AssetRequest> AssetStore::Begin(std::string_view path, AssetType type,
+                                                      bool keepInMemory) {
     Pending load{std::string{path}, type, std::make_shared<AssetRequest>()};
     if (type != AssetType::Any) {
         const auto& source = sources[static_cast<std::size_t>(type)];
-        if (auto work = source ? source->BackgroundWork(path) : nullptr) {
+        if (auto work = source ? source->BackgroundWork(path, keepInMemory) : nullptr) {
             load.work = std::async(std::launch::async, std::move(work));
         }
     }
@@ -112,8 +113,9 @@ const Asset* Load(std::string_view path, AssetType type) {
     return asset;
 }
 
-std::shared_ptr<const AssetRequest> LoadInBackground(std::string_view path, AssetType type) {
-    return PerGame<AssetStore>().Begin(path, type);
+std::shared_ptr<const AssetRequest> LoadInBackground(std::string_view path, AssetType type,
+                                                     bool keepInMemory) {
+    return PerGame<AssetStore>().Begin(path, type, keepInMemory);
 }
 
 }  // namespace engine

@@ -22,8 +22,10 @@ public:
     virtual const Asset* Find(std::string_view path) = 0;
 
     /// The slow part of loading `path`, if there is one. It runs on another thread, where there is no
-    /// game, while the main thread may call `Find`.
-    virtual std::function<void()> BackgroundWork(std::string_view /*path*/) { return {}; }
+    /// game, while the main thread may call `Find`. See `LoadInBackground` for `keepInMemory`.
+    virtual std::function<void()> BackgroundWork(std::string_view /*path*/, bool /*keepInMemory*/) {
+        return {};
+    }
 };
 
 /// The engine's side of assets.h: one source for each type, and the loads under way.
@@ -39,7 +41,7 @@ public:
     const std::string* FileOf(std::string_view path) const;
 
     const Asset* Find(std::string_view path, AssetType type);
-    std::shared_ptr<const AssetRequest> Begin(std::string_view path, AssetType type);
+    std::shared_ptr<const AssetRequest> Begin(std::string_view path, AssetType type, bool keepInMemory);
     /// Completes the requests whose background work is over.
     void Deliver();
     /// Waits for the background work and drops its requests.

@@ -30,7 +30,10 @@ struct AssetRequest {
     const Asset* asset = nullptr;
 };
 
-/// Loads an asset with the slow part of the work on another thread.
-std::shared_ptr<const AssetRequest> LoadInBackground(std::string_view path, AssetType type);
+/// Loads an asset with the slow part of the work on another thread. With `keepInMemory` what it loads stays
+/// for the whole run; without, a sprite's page is only made ready ahead of its first draw, and is released
+/// again like any page that goes undrawn.
+std::shared_ptr<const AssetRequest> LoadInBackground(std::string_view path, AssetType type,
+                                                     bool keepInMemory = true);
 
 }  // namespace engine

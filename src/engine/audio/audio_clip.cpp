@@ -55,7 +55,7 @@ public:
         return &clips.try_emplace(std::string{path}, std::string{path}, *file, *length).first->second;
     }
 
-    std::function<void()> BackgroundWork(std::string_view path) override {
+    std::function<void()> BackgroundWork(std::string_view path, bool /*keepInMemory*/) override {
         Mixer* mixer = CurrentPlatform().mixer;
         const AudioClip* clip = mixer ? Find(path) : nullptr;
         return clip ? mixer->Preparation(*clip) : nullptr;

@@ -26,7 +26,10 @@ std::vector<ScreenVertex> PostEffectGrid(const Camera& camera) {
 
 void ScenePainter::DrawFrame() {
     Screen* screen = CurrentPlatform().screen;
-    if (!screen || !screen->WantsFrame()) return;
+    if (!screen) return;
+    // Also when no frame is wanted, so that the pixels do not wait in memory.
+    Guarded("uploading", [&] { PerGame<SpriteLibrary>().UploadDecoded(*screen); });
+    if (!screen->WantsFrame()) return;
 
     Guarded("drawing", [&] {
         PerGame<GlyphAtlas>().BeginFrame();
@@ -49,6 +52,10 @@ void ScenePainter::DrawFrame() {
 
 void ScenePainter::Paint(Screen& screen, const Camera& camera) {
     Collect(camera);
+    // Loading and halving change the target, which would finish all that is drawn so far.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (Page* page = batch.source.page) page->Use(screen, batch.source.halvings);
+    }
     if (!list.CoversScreen()) screen.Clear(camera.background);
     for (const DrawList::Batch& batch : list.Batches()) {
         const auto& [page, halvings, opaque] = batch.source;

@@ -31,8 +31,9 @@ class Texture {
 public:
     virtual ~Texture() = default;
 
-    /// Overwrites the part whose top-left corner is `place`.
-    virtual void Write(Vec2i place, const Bitmap& image) = 0;
+    /// Overwrites the part whose top-left corner is `place` with `size` pixels, in rows from the top.
+    virtual void Write(Vec2i place, Vec2i size, const Pixel* pixels) = 0;
+    void Write(Vec2i place, const Bitmap& image) { Write(place, image.size, image.pixels.data()); }
 };
 
 struct ScreenVertex {

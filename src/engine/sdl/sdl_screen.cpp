@@ -20,9 +20,10 @@ public:
         SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     }
 
-    void Write(Vec2i place, const Bitmap& image) override {
-        const SDL_Rect rect{place.x, place.y, image.size.x, image.size.y};
-        if (SDL_UpdateTexture(handle.get(), &rect, image.pixels.data(), PitchOf(image)) != 0) {
+    void Write(Vec2i place, Vec2i pixelsSize, const Pixel* pixels) override {
+        const SDL_Rect rect{place.x, place.y, pixelsSize.x, pixelsSize.y};
+        if (SDL_UpdateTexture(handle.get(), &rect, pixels, pixelsSize.x * static_cast<int>(sizeof(Pixel))) !=
+            0) {
             Fail("cannot fill a texture");
         }
     }

@@ -25,7 +25,7 @@ PendingClip RequestClip(std::string_view path) {
     const auto listener = std::make_shared<LoadListener>(
         [pending](const Asset& asset) { *pending = dynamic_cast<const AudioClip*>(&asset); },
         [pending] { *pending = nullptr; });
-    ResMgr::GetInstance().LoadAsset(path, listener, AssetType::AudioClip);
+    ResMgr::GetInstance().LoadAsset(path, listener, AssetType::AudioClip, true);
     return pending;
 }
 

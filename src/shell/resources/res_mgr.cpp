@@ -43,22 +43,24 @@ const Asset* ResMgr::LoadAssetSync(std::string_view assetName, AssetType assetTy
 }
 
 void ResMgr::LoadAsset(std::string_view assetName, std::shared_ptr<ILoadListeners> listeners,
-                       AssetType assetType) {
+                       AssetType assetType, bool isKeepInMemory) {
     const auto cached = m_DicLoadedAsset.find(assetName);
     if (assetName.empty() || cached != m_DicLoadedAsset.end()) {
         if (listeners) Tell(*listeners, assetName.empty() ? nullptr : cached->second);
         return;
     }
-    auto& waiting = RequestFor(assetName, assetType).m_LstListeners;
+    auto& waiting = RequestFor(assetName, assetType, isKeepInMemory).m_LstListeners;
     if (listeners && !Holds(waiting, listeners)) waiting.push_back(std::move(listeners));
 }
 
-ResMgr::ResLoadRequest& ResMgr::RequestFor(std::string_view assetName, AssetType assetType) {
+ResMgr::ResLoadRequest& ResMgr::RequestFor(std::string_view assetName, AssetType assetType,
+                                           bool isKeepInMemory) {
     const auto running = std::ranges::find(m_LstLoadingAsset, assetName, &ResLoadRequest::m_AssetName);
     if (running != m_LstLoadingAsset.end()) return *running;
     const auto queued = std::ranges::find(m_QueWaitLoadAsset, assetName, &ResLoadRequest::m_AssetName);
     if (queued != m_QueWaitLoadAsset.end()) return *queued;
-    return m_QueWaitLoadAsset.emplace_back(ResLoadRequest{std::string{assetName}, assetType});
+    return m_QueWaitLoadAsset.emplace_back(ResLoadRequest{
+        .m_AssetName = std::string{assetName}, .m_AssetType = assetType, .m_IsKeepInMemory = isKeepInMemory});
 }
 
 void ResMgr::Update() {
@@ -71,7 +73,8 @@ void ResMgr::Update() {
     while (std::ssize(m_LstLoadingAsset) < m_ProcessorCount && !m_QueWaitLoadAsset.empty()) {
         ResLoadRequest& request = m_LstLoadingAsset.emplace_back(std::move(m_QueWaitLoadAsset.front()));
         m_QueWaitLoadAsset.pop_front();
-        request.m_Request = LoadInBackground(request.m_AssetName, request.m_AssetType);
+        request.m_Request =
+            LoadInBackground(request.m_AssetName, request.m_AssetType, request.m_IsKeepInMemory);
     }
 }
 

@@ -39,9 +39,11 @@ public:
     const Asset* LoadAssetSync(std::string_view assetName, AssetType assetType);
 
     /// Queues a background load, or joins the one under way for that path. An empty or cached path is
-    /// answered before this returns. `listeners` may be null.
-    void LoadAsset(std::string_view assetName, std::shared_ptr<ILoadListeners> listeners,
-                   AssetType assetType);
+    /// answered before this returns. `listeners` may be null. Without `isKeepInMemory` a sprite's page is
+    /// only got ready for its first draw, and may be released again when it goes undrawn; a joined load
+    /// keeps the flag of its first caller.
+    void LoadAsset(std::string_view assetName, std::shared_ptr<ILoadListeners> listeners, AssetType assetType,
+                   bool isKeepInMemory);
 
     /// The most loads that run at once, from 1 to 8.
     int ProcessorCount() const { return m_ProcessorCount; }
@@ -53,6 +55,7 @@ private:
         AssetType m_AssetType;
         std::vector<std::shared_ptr<ILoadListeners>> m_LstListeners;
         std::shared_ptr<const AssetRequest> m_Request;
+        bool m_IsKeepInMemory;
 
         bool IsLoadedDone() const { return m_Request && m_Request->done; }
     };
@@ -60,7 +63,7 @@ private:
     void OnCreate() override;
     void Update() override;
 
-    ResLoadRequest& RequestFor(std::string_view assetName, AssetType assetType);
+    ResLoadRequest& RequestFor(std::string_view assetName, AssetType assetType, bool isKeepInMemory);
     void LoadAssetFinish(const ResLoadRequest& request);
 
     StringMap<const Asset*> m_DicLoadedAsset;

@@ -51,7 +51,7 @@ void Request(std::string_view line, const std::shared_ptr<Progress>& progress) {
     };
     const auto listener =
         std::make_shared<LoadListener>([progress](const Asset&) { progress->CountOne(); }, failed);
-    ResMgr::GetInstance().LoadAsset(name, listener, Util::GetAssetType(ExtensionOf(line)));
+    ResMgr::GetInstance().LoadAsset(name, listener, Util::GetAssetType(ExtensionOf(line)), true);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void GameMainPage::Refresh() {
     textStar->SetText(Progress::StarTotalText());
     btnEnterLevel->Object().Find<Text>("Text")->SetText(fmt::format("Level {}", Progress::NewestLevel()));
     ChangeSceneBGAndFish(Progress::CurrentEpisode());
+    DecodeNextEpisodeAhead();
     RefreshLives();
     RefreshTeam();
     RefreshTasks();

@@ -42,6 +42,10 @@ public:
     void ShowTipWord(std::string_view content);
     /// Shows that episode's background and fish. An index beyond either end wraps round.
     void ChangeSceneBGAndFish(int indexOffset);
+    /// Has the pages of that episode's place, fish and announcement decoded in the background, so that
+    /// they show without a pause. They are held until they are first drawn, and no longer; an episode
+    /// beyond either end is nothing.
+    void DecodeEpisodeAhead(int episode) const;
 
     /// The level button: offers the daily reward if it is due, and else the newest level.
     void OnEnterLevel();
@@ -80,6 +84,8 @@ private:
     void RefreshAskButton();
     void ShowBadge(std::string_view tabName, std::ptrdiff_t count);
     void GreetWithFish();
+    /// Once the player has reached the last level of an episode.
+    void DecodeNextEpisodeAhead();
 
     void OnHomeButtonChange(Ref<Button> button, int index);
     void OnAddCoin();
@@ -107,6 +113,7 @@ private:
 
     Ref<SceneObject> currentFishObject;
     int currentBGIndex = -1;
+    int episodeDecodedAhead = -1;
     HomeTab currentPageIndex = HomeTab::Home;
     std::vector<Ref<SceneObject>> flyingCoins, flyingLives;
     /// Given but not yet landed; a coin counts from the moment that it is given, a frame before it flies.

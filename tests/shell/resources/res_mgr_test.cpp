@@ -18,7 +18,7 @@ struct Loading : testing::Test {
         const auto listener =
             std::make_shared<LoadListener>([=, this](const Asset&) { results.push_back(label); },
                                            [=, this] { results.push_back(label + " failed"); });
-        ResMgr::GetInstance().LoadAsset(path, listener, AssetType::Any);
+        ResMgr::GetInstance().LoadAsset(path, listener, AssetType::Any, true);
     }
 
     TestEngine engine;

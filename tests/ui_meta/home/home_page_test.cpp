@@ -1,4 +1,10 @@
+#include <chrono>
+
+#include "content/scenery/creatures.h"
 #include "content/scenery/places.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprites/page.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -48,6 +54,27 @@ TEST(HomePage, WrapsAnEpisodeBeyondTheLastRoundAndKeepsItsFish) {
     EXPECT_TRUE(fish);
     HomePage().ChangeSceneBGAndFish(-1);
     EXPECT_EQ(ObjectAt(kPages + "Home/BG").Get<Image>()->sprite, EpisodeBackdrops().back());
+}
+
+TEST(HomePage, HasTheNextPlaceDecodedAheadOnlyOnTheLastLevelOfAnEpisode) {
+    for (const auto& [level, ahead] : {std::pair{19, false}, {20, true}}) {
+        MapGame game{{.player = AtLevel(level), .engine = {.drawsEveryFrame = true}}};
+        const std::vector<const Page*> kelp{EpisodeBackdrops()[1]->page, EpisodePicture(1)->page,
+                                            Load<Sprite>(EpisodeCreature(1)->spritePath)->page};
+        // The decode takes its time on another thread.
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds{ahead ? 10 : 1} &&
+               !std::ranges::all_of(kelp, &Page::AwaitsDraw)) {
+            game.Step();
+        }
+        for (const Page* page : kelp) EXPECT_EQ(page->AwaitsDraw(), ahead) << level << " " << page->File();
+        if (!ahead) continue;
+
+        HeadlessGame::Player().SetLevelProgress(21);
+        game.Step();
+        EXPECT_EQ(ObjectAt(kPages + "Home/BG").Get<Image>()->sprite, EpisodeBackdrops()[1]);
+        EXPECT_FALSE(kelp.front()->AwaitsDraw());
+    }
 }
 
 TEST(HomePage, TurnsByTabSwipeAndCoinButton) {

@@ -1,5 +1,6 @@
 #include "engine/render/sprites/sprite_library.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/asset_store.h"
@@ -18,10 +19,11 @@ public:
 
     const Asset* Find(std::string_view path) override { return library.FindSprite(path); }
 
-    std::function<void()> BackgroundWork(std::string_view path) override {
+    std::function<void()> BackgroundWork(std::string_view path, bool keepInMemory) override {
         const Screen* screen = CurrentPlatform().screen;
         const Sprite* sprite = library.FindSprite(path);
-        if (!screen || !sprite || std::exchange(sprite->page->pinned, true)) return {};
+        if (!screen || !sprite || sprite->page->pinned) return {};
+        sprite->page->pinned = keepInMemory;
         return [page = sprite->page, screen] { page->Decode(*screen); };
     }
 
@@ -66,11 +68,29 @@ std::vector<std::string> SpriteLibrary::SpritePaths() {
     return paths;
 }
 
+void SpriteLibrary::UploadDecoded(Screen& screen) {
+    std::size_t budget = kUploadPixelsPerFrame;
+    for (auto page = pages.begin(); page != pages.end() && budget > 0; ++page) {
+        budget -= std::min(budget, page->UploadDecoded(screen, budget));
+    }
+    if (budget < kUploadPixelsPerFrame) return;
+    for (Page& page : pages) {
+        if (page.HalveAhead(screen)) return;
+    }
+}
+
 void SpriteLibrary::ReleaseIdlePages() {
-    while (LoadedBytes() > kPageBudget) {
+    // What waits for its first draw is held beside the budget, so that it pushes out nothing in use.
+    const auto budgeted = [this] {
+        std::size_t bytes = 0;
+        for (const Page& page : pages) bytes += page.AwaitsDraw() ? 0 : page.Bytes();
+        return bytes;
+    };
+    while (budgeted() > kPageBudget) {
         Page* oldest = nullptr;
         for (Page& page : pages) {
-            const bool idle = page.Bytes() > 0 && !page.pinned && page.LastUsed() < Time::Frame();
+            const bool idle =
+                page.Bytes() > 0 && !page.pinned && !page.AwaitsDraw() && page.LastUsed() < Time::Frame();
             if (idle && (!oldest || page.LastUsed() < oldest->LastUsed())) oldest = &page;
         }
         if (!oldest) return;

@@ -23,9 +23,11 @@ class SpriteLibrary {
 public:
     /// In bytes: about what the home page and a level draw from between them.
     static constexpr std::size_t kPageBudget = 90 << 20;
+    /// About 2 ms of a frame, with OpenGL on the processor.
+    static constexpr std::size_t kUploadPixelsPerFrame = 1 << 20;
 
     /// Makes this the store's source of sprites and sprite atlases. Loading a sprite in the background
-    /// decodes its page and keeps it for good.
+    /// decodes its page, to be put on the device by `UploadDecoded`, and may keep it for good.
     void ServeTo(AssetStore& store);
 
     const Sprite* FindSprite(std::string_view path);
@@ -34,8 +36,13 @@ public:
     /// Sorted.
     std::vector<std::string> SpritePaths();
 
+    /// Puts a part of the pages decoded in the background on the device, so that no frame takes all of
+    /// it, or else makes one smaller copy of a page kept for good. On the main thread, once a frame.
+    void UploadDecoded(Screen& screen);
+
     /// Frees the pages that have gone undrawn for longest until the rest is within the budget, but none that
-    /// this frame drew.
+    /// this frame drew. Those uploaded ahead of their first draw are held until it comes, and outside the
+    /// budget.
     void ReleaseIdlePages();
     std::size_t LoadedBytes() const;
 

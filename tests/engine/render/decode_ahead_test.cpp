@@ -1,0 +1,87 @@
+#include <chrono>
+#include <future>
+
+#include "engine/assets/assets.h"
+#include "engine/core/per_game.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/sprites/sprite.h"
+#include "engine/render/sprites/sprite_library.h"
+#include "support/engine/test_engine.h"
+
+namespace engine {
+namespace {
+
+/// A picture that fills the screen, and the frame that it makes when its page is loaded at its first draw.
+class DecodeAhead : public testing::Test {
+protected:
+    DecodeAhead() {
+        camera.orthographicSize = 1;
+        renderer.size = Vec2{2};
+        expected = game.CaptureFrame();
+        page.Release();
+    }
+
+    Screen& GetScreen() const { return *CurrentPlatform().screen; }
+
+    /// Steps until the decode, which takes its time on another thread, is on the device.
+    void WaitForUpload() {
+        const auto start = std::chrono::steady_clock::now();
+        while (page.Bytes() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds{10}) {
+            game.Step();
+        }
+    }
+
+    TestEngine game{{.screenSize = {200, 200}}};
+    Camera& camera = CreateObject("camera").Add<Camera>();
+    /// Its page takes a few frames to upload.
+    SpriteRenderer& renderer = CreateObject("picture").Add<SpriteRenderer>("Scenery/lagoon/water");
+    Page& page = *renderer.sprite->page;
+    Bitmap expected;
+};
+
+TEST_F(DecodeAhead, APageShowsTheSameAtWhateverPointOfItsWayItIsFirstDrawn) {
+    enum class Point { Requested, Decoded, PartlyUploaded, Uploaded };
+    for (const Point point : {Point::Requested, Point::Decoded, Point::PartlyUploaded, Point::Uploaded}) {
+        page.Release();
+        if (point == Point::Requested) {
+            // The draw comes while the decode may still be under way, and waits for it.
+            const auto decode = std::async(std::launch::async, [&] { page.Decode(GetScreen()); });
+            EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels);
+            continue;
+        }
+        page.Decode(GetScreen());
+        if (point == Point::PartlyUploaded) page.UploadDecoded(GetScreen(), page.Size().x * 10);
+        if (point == Point::Uploaded) {
+            while (page.Bytes() == 0) page.UploadDecoded(GetScreen(), page.Size().x * 100);
+            EXPECT_TRUE(page.AwaitsDraw());
+        }
+        EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels) << static_cast<int>(point);
+        EXPECT_FALSE(page.AwaitsDraw());
+    }
+}
+
+TEST_F(DecodeAhead, APageThatIsNotKeptIsHeldOutsideTheBudgetUntilItsFirstDraw) {
+    SpriteLibrary& library = PerGame<SpriteLibrary>();
+    const Sprite* picture = renderer.sprite;
+    LoadInBackground(picture->Path(), AssetType::Sprite, false);
+    EXPECT_FALSE(page.pinned);
+    WaitForUpload();
+    EXPECT_TRUE(page.AwaitsDraw());
+
+    // Every other page is drawn once, far more than the budget allows.
+    for (const std::string& path : library.SpritePaths()) {
+        renderer.sprite = library.FindSprite(path);
+        if (renderer.sprite->page == &page || renderer.sprite->page->Bytes() > 0) continue;
+        game.CaptureFrame();
+        EXPECT_GT(page.Bytes(), 0u) << path;
+    }
+
+    renderer.sprite = picture;
+    EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels);
+    EXPECT_FALSE(page.AwaitsDraw());
+}
+
+}  // namespace
+}  // namespace engine
