@@ -4,6 +4,13 @@
 
 #include <dlfcn.h>
 
+// The leak check guesses the bounds of the thread-local blocks of libraries loaded at run time, such as
+// Mesa's LLVM. Where the heap puts such a block on a certain offset, the guess reads a heap header instead,
+// and the check crashes at exit. So it leaves those blocks out: only Mesa's libraries have them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
 }
