@@ -59,13 +59,13 @@ TEST(Benchmark, ScoresSixHundredDrawsInTwentyOneWhenEachBatchTakesAMillisecond) 
     EXPECT_FLOAT_EQ(test.TestScore(), 600.0f / 21);
 }
 
-/// A display of some width, on which each batch of the benchmark takes a set time.
+/// A display of some width, on which each batch of the benchmark takes a set time of `clock`. It must
+/// outlive the game, whose background loads may still use it while the game ends.
 struct Device final : Screen {
-    Device(ManualClock& clock, int width, double batchSeconds)
-        : clock(clock), width(width), batchSeconds(batchSeconds) {}
+    Device(int width, double batchSeconds) : width(width), batchSeconds(batchSeconds) {}
 
     int DisplayWidth() const override { return width; }
-    void Flush() override { clock.Advance(batchSeconds); }
+    void Flush() override { clock->Advance(batchSeconds); }
     std::unique_ptr<Texture> Halve(const Texture&) override { return nullptr; }
     bool WantsFrame() const override { return false; }
 
@@ -79,7 +79,7 @@ struct Device final : Screen {
     void Present() override {}
     void SetTextInput(bool) override {}
 
-    ManualClock& clock;
+    ManualClock* clock = nullptr;
     int width;
     double batchSeconds;
 };
@@ -96,8 +96,9 @@ TEST(Benchmark, ANarrowDisplayOrAWeakScoreStartsTheGameAtLow) {
                              {999, 0, true, false},
                              {1000, 0.00051, false, true},
                              {1000, 0.00041, false, false}}) {
+        Device device{test.width, test.batchSeconds};
         TestEngine game{{.developerRun = test.developerRun}, MakeCatalog()};
-        Device device{game.Clocks(), test.width, test.batchSeconds};
+        device.clock = &game.Clocks();
         PerGame<Platform>().screen = &device;
         LoadScene(kSplashScene);
         game.Step(2);
