@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "headless/game/level_play.h"
 #include "headless/game/level_sketch.h"
+#include "headless/interface.h"
 #include "playtest/players/player.h"
 #include "shell/config/configure.h"
 #include "shell/config/tables/data_map_const.h"
@@ -22,6 +23,9 @@ constexpr CellCoord kSecondRainbow{4, 4};
 constexpr double kLongestWave = 60;
 /// Long enough for the star flow, the episode's panel and the fish's entrance.
 constexpr double kSecondsInPlace = 6;
+constexpr std::string_view kEpisodeContinue = "UIPanelEpisodeUnlock/Content/ButtonContinue";
+/// From the press that leaves the episode's panel until the next level's panel stands.
+constexpr double kSecondsToNextLevel = 2;
 
 /// Nine by nine random pieces, and moves and a target that never run out.
 LevelSketch FullBoard() {
@@ -90,6 +94,18 @@ public:
         for (double at = 0; at < gameSeconds; at += HeadlessRuntime::kFrameSeconds) Step(game);
     }
 
+    /// Taps the object as a player would, and counts the frames of the press and of the release too.
+    bool Tap(HeadlessRuntime& game, std::string_view path) {
+        const Ref<SceneObject> target = FindAt(path);
+        if (!target || !CanReach(*target)) return false;
+        const Vec2 where = ScreenCenterOf(*target);
+        for (const InputEvent::Type event : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
+            game.Engine().Post({event, where});
+            Step(game);
+        }
+        return true;
+    }
+
     double seconds = 0;
 };
 
@@ -110,8 +126,8 @@ double WorstOfWave(benchmark::State& state) {
     return FailOnFault(state, game) ? 0 : worst.seconds;
 }
 
-/// A new player from the splash on, who wins the last level of each episode and comes back to the map to
-/// meet the next place.
+/// A new player from the splash on, who wins the last level of each episode, comes back to the map to meet
+/// the next place, and goes on to its first level.
 double WorstOfPlaces(benchmark::State& state) {
     HeadlessGame game{{.start = StartAt::Splash, .engine = {.drawsEveryFrame = true}}};
     WorstFrame worst;
@@ -130,6 +146,11 @@ double WorstOfPlaces(benchmark::State& state) {
             if (const auto map = FindComponent<LevelSelectSceneController>()) map->win = true;
         });
         worst.Run(game, kSecondsInPlace);
+        if (!worst.Tap(game, kEpisodeContinue)) {
+            state.SkipWithError("the new place was not shown");
+            return 0;
+        }
+        worst.Run(game, kSecondsToNextLevel);
     }
     return FailOnFault(state, game) ? 0 : worst.seconds;
 }
