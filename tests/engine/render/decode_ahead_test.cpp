@@ -83,5 +83,14 @@ TEST_F(DecodeAhead, APageThatIsNotKeptIsHeldOutsideTheBudgetUntilItsFirstDraw) {
     EXPECT_FALSE(page.AwaitsDraw());
 }
 
+TEST_F(DecodeAhead, APageKeptForGoodAlsoReachesTheDeviceBeforeItsFirstDraw) {
+    LoadInBackground(renderer.sprite->Path(), AssetType::Sprite, true);
+    EXPECT_TRUE(page.pinned);
+    WaitForUpload();
+    EXPECT_TRUE(page.AwaitsDraw());
+    EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels);
+    EXPECT_FALSE(page.AwaitsDraw());
+}
+
 }  // namespace
 }  // namespace engine

@@ -18,8 +18,7 @@ void Page::Decode(const Screen& screen) {
 }
 
 std::size_t Page::UploadDecoded(Screen& screen, std::size_t pixels) {
-    // A page kept for good may never be drawn, and waits for its first draw as it is.
-    if (!awaitsUpload || pinned) return 0;
+    if (!awaitsUpload) return 0;
     const std::unique_lock guard{lock, std::try_to_lock};
     if (!guard.owns_lock()) return 0;
     if (!decoded || !textures.empty()) {

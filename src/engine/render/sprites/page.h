@@ -29,8 +29,7 @@ public:
     void Decode(const Screen& screen);
 
     /// Puts up to `pixels` more of what `Decode` made on the device, a band of whole rows at a time, and
-    /// returns how many it put. On the main thread; it never waits for a decode that is under way. A pinned
-    /// page is left to its first draw.
+    /// returns how many it put. On the main thread; it never waits for a decode that is under way.
     std::size_t UploadDecoded(Screen& screen, std::size_t pixels);
 
     /// Makes the next smaller copy of a pinned page that has been drawn, ahead of a draw that needs it, and

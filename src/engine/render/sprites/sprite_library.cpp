@@ -70,8 +70,11 @@ std::vector<std::string> SpriteLibrary::SpritePaths() {
 
 void SpriteLibrary::UploadDecoded(Screen& screen) {
     std::size_t budget = kUploadPixelsPerFrame;
-    for (auto page = pages.begin(); page != pages.end() && budget > 0; ++page) {
-        budget -= std::min(budget, page->UploadDecoded(screen, budget));
+    // What was asked for ahead of a coming draw goes before what the preload keeps for good.
+    for (const bool kept : {false, true}) {
+        for (auto page = pages.begin(); page != pages.end() && budget > 0; ++page) {
+            if (page->pinned == kept) budget -= std::min(budget, page->UploadDecoded(screen, budget));
+        }
     }
     if (budget < kUploadPixelsPerFrame) return;
     for (Page& page : pages) {
