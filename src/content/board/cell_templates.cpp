@@ -22,6 +22,14 @@ namespace {
 constexpr int kCoveringOrder = SortingOrders::S_Lock + 1;
 constexpr int kFlightOrder = 30;
 
+/// Keeps a cell's soft mask to the floor: over a hole it would light the water.
+class FloorOnly final : public Component {
+    void OnStart() override {
+        const Ref<Node> cell = Object().Parent() ? Object().Parent()->Get<Node>() : nullptr;
+        if (cell && !cell->CanStoreItem()) Object().SetActive(false);
+    }
+};
+
 /// A template that is one sprite and whatever `finish` adds.
 Template& AddSprite(Catalog& catalog, std::string_view path, const std::string& picture, int order,
                     const Builder& finish = {}) {
@@ -46,6 +54,7 @@ void AddFloor(Catalog& catalog) {
     catalog.AddTemplate(Configure::NodePrefabPath, [](SceneObject& root) { root.Add<Node>(); });
     catalog.AddTemplate(Configure::NodeBlurMaskPrefabPath, [](SceneObject& root) {
         AddPicture(root, "Sprite", "Textures/map/node_blur", Configure::orderTIle);
+        root.Add<FloorOnly>();
     });
     catalog.AddTemplate(Configure::NoneTilePrefabPath, tile);
     AddSprite(catalog, Configure::LightTilePrefabPath, "Textures/map/LightTile", Configure::orderTIle, tile);

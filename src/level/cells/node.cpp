@@ -42,11 +42,6 @@ void Node::HoldForBlast() {
     inBreakerDestroyingResetTimer = 0;
 }
 
-void Node::OnStart() {
-    // Over a hole it would light the water.
-    if (goBlur && !CanStoreItem()) goBlur->SetActive(false);
-}
-
 void Node::Update() {
     if (lastItemDestroyTimer > 0) lastItemDestroyTimer -= Time::Delta();
 

@@ -164,7 +164,6 @@ public:
     static Routine SweepForBigCross(Board& owner, Line line, CellCoord start);
 
 private:
-    void OnStart() override;
     void Update() override;
 
     float inBreakerDestroyingResetTimer = 0;
