@@ -157,8 +157,9 @@ Ref<Item> Node::InstantiateItem(ItemType kind, int color, int layerNumber) {
 
 Ref<Item> Node::InstantiateItem(const ItemCreator& itemCreator) {
     const ItemType kind = itemCreator.GetItemType();
-    if (kind == ItemType::Timebomb)
+    if (kind == ItemType::Timebomb) {
         return BuildTimebomb(*this, itemCreator.attr.color + 1, itemCreator.attr.timer);
+    }
     const Ref<Item> piece = InstantiateItem(kind);
     if (piece && piece->IsCookieRainbow()) piece->color = kScriptedRainbowColor;
     return piece;

@@ -42,10 +42,6 @@ public:
     void ShowTipWord(std::string_view content);
     /// Shows that episode's background and fish. An index beyond either end wraps round.
     void ChangeSceneBGAndFish(int indexOffset);
-    /// Has the pages of that episode's place, fish and announcement decoded in the background, so that
-    /// they show without a pause. They are held until they are first drawn, and no longer; an episode
-    /// beyond either end is nothing.
-    void DecodeEpisodeAhead(int episode) const;
 
     /// The level button: offers the daily reward if it is due, and else the newest level.
     void OnEnterLevel();
@@ -86,6 +82,10 @@ private:
     void GreetWithFish();
     /// Once the player has reached the last level of an episode.
     void DecodeNextEpisodeAhead();
+    /// Has the pages of that episode's place, fish and announcement decoded in the background, so that
+    /// they show without a pause. They are held until they are first drawn, and no longer; an episode
+    /// beyond either end is nothing.
+    void DecodeEpisodeAhead(int episode) const;
 
     void OnHomeButtonChange(Ref<Button> button, int index);
     void OnAddCoin();

@@ -37,7 +37,10 @@ std::size_t Page::UploadDecoded(Screen& screen, std::size_t pixels) {
 }
 
 bool Page::HalveAhead(Screen& screen) {
-    if (!pinned || file.empty() || textures.empty() || std::ssize(textures) > kMostHalvings) return false;
+    // One that has not been drawn yet may never be drawn small.
+    if (!pinned || awaitsDraw || file.empty() || textures.empty() || std::ssize(textures) > kMostHalvings) {
+        return false;
+    }
     const std::scoped_lock guard{lock};
     textures.push_back(screen.Halve(*textures.back()));
     return true;
