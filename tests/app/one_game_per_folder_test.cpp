@@ -89,7 +89,7 @@ public:
     void Signal(int signal) const { kill(pid, signal); }
     std::string Errors() const { return engine::ReadFile(errorFile).value_or(""); }
 
-    /// Its exit status, as a shell gives it, or nothing while it is still running.
+    /// Its exit status, as a shell gives it, or nothing when it still runs after `kPatience`.
     std::optional<int> WaitForExit() {
         Eventually([&] {
             int raw = 0;
