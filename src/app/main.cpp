@@ -14,9 +14,11 @@
 #include "engine/render/sprites/sprite_library.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/sdl/message_box.h"
 #include "engine/sdl/speaker.h"
 #include "engine/sdl/window.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folder_lock.h"
 #include "shell/startup/game_driver.h"
 
 namespace Korvane::Vardelle {
@@ -36,10 +38,23 @@ void MakeSaveDir(const std::string& folder) {
     if (error) throw std::runtime_error(fmt::format("cannot save in {}: {}", folder, error.message()));
 }
 
-void Play(const Options& options) {
+/// Each game holds its whole record and would write it over the other's. Started from the desktop, the
+/// game has no terminal for stderr.
+int RefuseFolderInUse(const std::string& folder) {
+    const std::string message = fmt::format("the save folder {} is in use by another running game", folder);
+    fmt::print(stderr, "vardelle: {}\n", message);
+    ShowMessageBox("Vardelle is already running", message);
+    return EXIT_FAILURE;
+}
+
+/// Gives the program's exit status.
+int Play(const Options& options) {
     const std::string assetDir = FindAssets();
-    Window window{"Vardelle"};
     MakeSaveDir(options.saveDir);
+    // Taken before anything reads the folder to write it later, and held past the last write.
+    const std::optional<FolderLock> lock = FolderLock::Take(options.saveDir);
+    if (!lock) return RefuseFolderInUse(options.saveDir);
+    Window window{"Vardelle"};
     SystemClock clock;
     const std::unique_ptr<Mixer> speaker = OpenSpeaker();
     // Declared ahead of the runtime, which may call it to the last.
@@ -59,6 +74,7 @@ void Play(const Options& options) {
     AttachHost(host.emplace(runtime));
     LoadScene(kSplashScene);
     window.Run(runtime);
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -67,8 +83,8 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
     using namespace Korvane::Vardelle;
     try {
-        if (const std::optional<Options> options = ParseOptions(argc, argv)) Play(*options);
-        return EXIT_SUCCESS;
+        const std::optional<Options> options = ParseOptions(argc, argv);
+        return options ? Play(*options) : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vardelle: {}\n", error.what());
         return EXIT_FAILURE;
