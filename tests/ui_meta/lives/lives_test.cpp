@@ -206,7 +206,6 @@ TEST(Team, HelpStopsTheCoinsAndTheLivesReceivedAtTheLimitsOfTheirFields) {
             data.coinCount = coins;
             data.teamLivesDatas = {{"Ann", received}};
         }}};
-        InitScript::SetNextSendLifeTime(1000);
         SlideTo(game, HomeTab::Team);
         Click(game, *FindComponents<TeamLivesItem>().at(0)->btnHelp);
         game.Run(kSlideSeconds);
