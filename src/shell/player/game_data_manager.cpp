@@ -113,7 +113,8 @@ int GameDataManager::GetLevelStar(int level) const {
 }
 
 int GameDataManager::GetCurrentStarCount() const {
-    return std::reduce(gameData.levelStarList.begin(), gameData.levelStarList.end());
+    return std::accumulate(gameData.levelStarList.begin(), gameData.levelStarList.end(), 0,
+                           SaturatingAdd<int>);
 }
 
 // Lives

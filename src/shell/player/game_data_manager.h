@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/core/booster_type.h"
+#include "engine/core/saturating.h"
 #include "host/rank_item_data.h"
 #include "shell/player/game_data.h"
 #include "shell/prelude.h"
@@ -53,8 +54,8 @@ public:
     void SetUsername(std::string value);
     int CoinCount() const { return gameData.coinCount; }
     void SetCoinCount(int value);
-    /// A negative amount spends.
-    void AddCoins(int amount) { SetCoinCount(CoinCount() + amount); }
+    /// A negative amount spends. The count stops at the bounds of its field.
+    void AddCoins(int amount) { SetCoinCount(SaturatingAdd(CoinCount(), amount)); }
     bool RemoveAds() const { return gameData.removeAds; }
     void SetRemoveAds(bool value);
     float TotalPayMoney() const { return gameData.totalPayMoney; }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/per_game.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/preferences.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/util/date_text.h"
@@ -30,7 +31,7 @@ struct ThisRun {
 };
 
 void Count(std::string_view key, int amount = 1) {
-    Prefs().SetInt(key, Prefs().GetInt(key) + amount);
+    Prefs().SetInt(key, SaturatingAdd(Prefs().GetInt(key), amount));
 }
 
 std::string LaunchKey(LocalTime date) {

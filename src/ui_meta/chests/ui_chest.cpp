@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/clips/animator.h"
+#include "engine/core/saturating.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,12 @@ PlayerLevelTaskData* CurrentLevelGift() {
     if (gifts.empty()) return nullptr;
     const auto waiting = std::ranges::find(gifts, false, &PlayerLevelTaskData::claimed);
     return waiting == gifts.end() ? &gifts.back() : &*waiting;
+}
+
+/// The stars that the red chest takes to open, and takes when it opens. A record that asks for none still
+/// asks for one, so that an opening always spends something.
+int StarsNeeded(const PlayerStarTaskData& record) {
+    return std::max(record.targetStar, 1);
 }
 
 }  // namespace
@@ -49,8 +56,8 @@ void UIChest::Refresh(int unsavedStars) {
         return ShowFull(gift && !gift->claimed && player.LevelProgress() >= gift->targetLevel);
     }
 
-    const int stars = player.GetPlayerStarTaskData().currentStar + unsavedStars;
-    const int target = std::max(player.GetPlayerStarTaskData().targetStar, 1);
+    const int stars = SaturatingAdd(player.GetPlayerStarTaskData().currentStar, unsavedStars);
+    const int target = StarsNeeded(player.GetPlayerStarTaskData());
     textChestTarget->SetText(fmt::format("{}/{}", stars, target));
     imageStarProgress->fillAmount = Clamp01(static_cast<float>(stars) / static_cast<float>(target));
     ShowFull(stars >= target);
@@ -96,8 +103,9 @@ void UIChest::TakeLevelGift(GiftOpenPage& page) {
 void UIChest::TakeStarChest(GiftOpenPage& page) {
     PlayerStarTaskData& record = GameDataManager::Instance().GetPlayerStarTaskData();
     page.SetProps(StaticData::StarTaskAt(record.starTaskLevel).rewards);
-    record.currentStar = std::max(record.currentStar - record.targetStar, 0);
-    record.targetStar = StaticData::StarTaskAt(++record.starTaskLevel).requiredStar;
+    record.currentStar = std::max(record.currentStar - StarsNeeded(record), 0);
+    record.starTaskLevel = SaturatingAdd(record.starTaskLevel, 1);
+    record.targetStar = StaticData::StarTaskAt(record.starTaskLevel).requiredStar;
 }
 
 }  // namespace Korvane::Vardelle

@@ -2,6 +2,7 @@
 
 #include "engine/anim/tweens/tweens.h"
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/scene.h"
 #include "fx/audio/audio_manager.h"
 #include "fx/effects/particle_manager.h"
@@ -98,7 +99,8 @@ void GameMainPage::LandFlights() {
 
 void GameMainPage::ShowCounts() {
     // The page may be going with its scene.
-    if (textCoin) ShowNumber(*textCoin, GameDataManager::Instance().CoinCount() - coinsArriving);
+    if (textCoin)
+        ShowNumber(*textCoin, SaturatingAdd(GameDataManager::Instance().CoinCount(), -coinsArriving));
     if (!uiBarLife) return;
     uiBarLife->livesArriving = static_cast<int>(flyingLives.size());
     uiBarLife->RefreshView();

@@ -5,6 +5,7 @@
 
 #include "engine/anim/clips/animator.h"
 #include "engine/anim/tweens/tweens.h"
+#include "engine/core/saturating.h"
 #include "fx/audio/audio_manager.h"
 #include "shell/config/configure.h"
 #include "shell/config/tables/data_prefab.h"
@@ -42,7 +43,8 @@ void AnnounceEpisode() {
 
 void StepProgress(int starCount) {
     GameDataManager& player = GameDataManager::Instance();
-    player.GetPlayerStarTaskData().currentStar += starCount;
+    int& chestStars = player.GetPlayerStarTaskData().currentStar;
+    chestStars = SaturatingAdd(chestStars, starCount);
     if (player.LevelProgress() >= GameDataManager::totalLevelNum) return player.SaveData();
     player.SetLevelProgress(player.LevelProgress() + 1);
     AnnounceEpisode();

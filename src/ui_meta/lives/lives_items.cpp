@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/core/saturating.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
@@ -73,7 +74,7 @@ void TeamLivesItem::OnHelp() {
     // the save and redraws its list.
     const SingleSave helpAndCoin;
     team[index].helped = true;
-    ++team[index].livesReceived;
+    team[index].livesReceived = SaturatingAdd(team[index].livesReceived, 1);
     player.AddCoins(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/saturating.h"
 #include "engine/input/input.h"
 #include "fx/audio/audio_manager.h"
 #include "host/android_sdk_manager.h"
@@ -94,7 +95,7 @@ bool LevelSelectSceneController::DailyReward() {
 
     const SingleSave dayAndReward;
     player.SetLastDailyRewardDate(now);
-    player.SetDailyRewardDays(player.DailyRewardDays() + 1);
+    player.SetDailyRewardDays(SaturatingAdd(player.DailyRewardDays(), 1));
     UIManager::Instance().ShowPanel(UIType::DailyReward);
     return true;
 }

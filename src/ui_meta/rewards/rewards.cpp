@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/saturating.h"
 #include "engine/storage/preferences.h"
 #include "shell/panels/ui_manager.h"
 #include "shell/player/game_data_manager.h"
@@ -44,7 +45,7 @@ void GrantRewards(const Rewards& rewards) {
         switch (type) {
             case Life: AddLives(amount); break;
             case InfiniteLife: AddInfiniteLife(amount); break;
-            default: SetStockOf(type, StockOf(type) + amount);
+            default: SetStockOf(type, SaturatingAdd(StockOf(type), amount));
         }
     }
 }

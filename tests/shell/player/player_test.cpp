@@ -1,4 +1,8 @@
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "host/host_app.h"
+#include "shell/config/configure.h"
+#include "shell/config/sku_id.h"
 #include "shell/events/messenger.h"
 #include "shell/player/init_script.h"
 #include "support/game/test_game.h"
@@ -79,6 +83,37 @@ TEST(Preferences, ComposedKeysKeepTheirForm) {
          {"/ITEM_DESTROY_COUNT/:[3,2]", "/IS_TASK_REWARD_CLAIM/4/2", "[/LAUNCH_GAME_SOMEDAY/][2025-03-10]",
           "/FREE_COINS_VIDEO_TIMES_TODAY/2025-03-10"}) {
         EXPECT_TRUE(Prefs().Has(key)) << key;
+    }
+}
+
+TEST(Preferences, CountersStopAtTheLimitOfTheStore) {
+    const struct {
+        std::string key;
+        std::function<void(TestGame&)> add;
+    } counters[] = {
+        {"/CONTINUOUS_LOGIN_DAYS/", [](TestGame&) { LoadScene(Configure::LevelSelect); }},
+        {"/TOTAL_PAY_TIMES/",
+         [](TestGame& game) {
+             game.HostSends(HostMessages::kBuySuccess, std::string{Pellorin::SKUID::coin0099});
+         }},
+        {"/FREE_COINS_VIDEO_TIMES_TODAY/2025-03-10",
+         [](TestGame&) { InitScript::AddFreeCoinsVideoTimesSomeday(LocalNow(), 1); }},
+        {"/ITEM_DESTROY_COUNT/:[0,0]", [](TestGame&) { InitScript::AddItemDestroyCount("[0,0]", 37); }},
+        {"/ITEM_DESTROY_COUNT/:[16,0]", [](TestGame&) { InitScript::ItemDestroyCountPlusOne("[16,0]"); }},
+        {"/WATCH_VIDEO_TOTAL_TIME", [](TestGame&) { InitScript::WatchedVideo(); }},
+        {"/PAYTIMES_FULLLIFE", [](TestGame&) { InitScript::AddPayTimesForFullLifes(); }},
+    };
+    TestGame game;
+    for (const auto& [key, add] : counters) {
+        SCOPED_TRACE(key);
+        // Yesterday's start, which lengthens the streak of days when the map first opens today.
+        const std::string text =
+            fmt::format(R"({{"{}": 2147483647, "[/LAUNCH_GAME_SOMEDAY/][2025-03-09]": 1}})", key);
+        game.Restart([&] { ReplaceFile(game.SaveDir() + "/preferences.json", text); });
+        add(game);
+        game.Step(3);
+        game.Restart();
+        EXPECT_EQ(Prefs().GetInt(key), std::numeric_limits<int>::max());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "shell/player/init_script.h"
 #include "ui_meta/chests/ui_chest.h"
 #include "ui_meta/ledger.h"
+#include "ui_meta/map_game.h"
 #include "ui_meta/stage.h"
 
 namespace Korvane::Vardelle {
@@ -89,6 +90,33 @@ TEST(RedChest, DoesNotOpenOnStarsThatAreOnlyShown) {
     ObjectAt("Chests/Red").Get<UIChest>()->Refresh(3);
     EXPECT_THAT(ReadTip(game, "Chests/Red"), Contains("20 stars"));
     EXPECT_EQ(game.Player().GetPlayerStarTaskData().currentStar, 18);
+}
+
+TEST(RedChest, HoldsItsStarsAndItsLevelAtTheLimitsOfTheirFields) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::string chest = kPages + "Home/ChestRed";
+    const struct {
+        const char* name;
+        int level, stars, needs;
+        bool won;
+        PlayerStarTaskData after;
+        std::string shown;
+    } cases[] = {
+        {"stars fly in", 0, kMost - 1, kMost, true, {0, kMost, kMost}, "2147483647/2147483647"},
+        {"it is opened", kMost, kMost, -1, false, {kMost, kMost - 1, 60}, "2147483646/60"},
+    };
+    for (const auto& [name, level, stars, needs, won, after, shown] : cases) {
+        SCOPED_TRACE(name);
+        MapGame game{{.player = [&](GameData& data) {
+            AtLevel(5, won ? 3 : 0)(data);
+            data.playerStarTaskData = {level, stars, needs};
+        }}};
+        game.Run(4);
+        if (!won) OpenChest(game, chest);
+        EXPECT_EQ(TextAt(chest + "/UnComplete/Text"), shown);
+        game.Restart();
+        EXPECT_EQ(game.Player().GetPlayerStarTaskData(), after);
+    }
 }
 
 TEST(GiftPage, PaysExactlyOnceHoweverTheShowIsCutShort) {

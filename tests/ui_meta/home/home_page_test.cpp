@@ -46,6 +46,24 @@ TEST(HomePage, ShowsTheNewestLevelInItsEpisodeAndOffersIt) {
     }
 }
 
+TEST(HomePage, ShowsAStarTotalThatStopsAtTheLimitOfItsNumber) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const std::pair<std::vector<int>, const char*> cases[] = {
+        {{3, 2}, "5/900"},
+        {{kMost, 3, kMost}, "2147483647/900"},
+        {{kLeast, -1}, "-2147483648/900"},
+    };
+    for (const auto& [stars, shown] : cases) {
+        SCOPED_TRACE(shown);
+        MapGame game{{.player = [&stars](GameData& data) {
+            data.levelProgress = static_cast<int>(stars.size()) + 1;
+            data.levelStarList = stars;
+        }}};
+        EXPECT_EQ(TextAt("TopBarPage/Frame/ButtonStar/Text"), shown);
+    }
+}
+
 TEST(HomePage, WrapsAnEpisodeBeyondTheLastRoundAndKeepsItsFish) {
     MapGame game;
     const Ref<SceneObject> fish = HomePage().SceneFishRoot->Child(0);

@@ -193,5 +193,31 @@ TEST(Team, HelpingEarnsOneCoinForEachRequest) {
     EXPECT_EQ(game.Player().GetTeamLivesData().at(1), (TeamLivesData{"Ann", 3, true}));
 }
 
+TEST(Team, HelpStopsTheCoinsAndTheLivesReceivedAtTheLimitsOfTheirFields) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const struct {
+        int coins, received;
+        int coinsAfter, receivedAfter;
+    } cases[] = {{kMost, 2, kMost, 3}, {kLeast, 2, kLeast + 1, 3}, {7, kMost, 8, kMost}};
+    for (const auto& [coins, received, coinsAfter, receivedAfter] : cases) {
+        SCOPED_TRACE(fmt::format("{} coins, {} lives received", coins, received));
+        MapGame game{{.player = [=](GameData& data) {
+            data.coinCount = coins;
+            data.teamLivesDatas = {{"Ann", received}};
+        }}};
+        SlideTo(game, HomeTab::Team);
+        Click(game, *FindComponents<TeamLivesItem>().at(0)->btnHelp);
+        game.Run(kSlideSeconds);
+        EXPECT_EQ(TextAt("TopBarPage/Frame/ButtonCoin/Text"), std::to_string(coinsAfter));
+        EXPECT_THAT(WordsIn(FindComponents<TeamLivesItem>().at(0)->Object()),
+                    ElementsAre("Ann", fmt::format("{}/5", receivedAfter), "Help"));
+
+        game.Restart();
+        EXPECT_EQ(game.Player().CoinCount(), coinsAfter);
+        EXPECT_EQ(game.Player().GetTeamLivesData().at(0), (TeamLivesData{"Ann", receivedAfter, true}));
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::Vardelle

@@ -47,6 +47,18 @@ TEST(MapScene, OffersTheDailyRewardOnceADayAndOnlyAfterALevel) {
     EXPECT_FALSE(check());
 }
 
+TEST(MapScene, BeginsTheDailyRewardsAgainAfterTheLimitOfTheirDayCount) {
+    for (const auto& [days, day] : {std::pair{std::numeric_limits<int>::max(), 1}, {6, 7}}) {
+        SCOPED_TRACE(days);
+        MapGame game{{.player = [days](GameData& data) { data.dailyRewardDays = days; }}};
+        InitScript::SetPlayedLevel(true);
+        game.Choose(kLevelButton);
+        EXPECT_TRUE(game.Shows(UIType::DailyReward));
+        game.Restart();
+        EXPECT_EQ(game.Player().DailyRewardDays(), day);
+    }
+}
+
 TEST(MapScene, KeepsADailyRewardThatWasCountedIfTheGameIsKilledOnItsPanel) {
     MapGame game;
     const Ledger ledger;

@@ -1,9 +1,12 @@
 #include "ui_meta/rewards/rewards.h"
 
+#include "host/host_app.h"
 #include "shell/config/paths/prefab_paths.h"
+#include "shell/config/sku_id.h"
 #include "shell/player/io_helper.h"
 #include "shell/player/single_save.h"
 #include "ui_meta/ledger.h"
+#include "ui_meta/rewards/stock.h"
 #include "ui_meta/rewards/ui_video_reward.h"
 #include "ui_meta/stage.h"
 
@@ -97,6 +100,47 @@ TEST(Rewards, ReachTheDiskTogetherWithTheirMarkOrNotAtAll) {
     expected.bombBoosterCount += 2;
     expected.singleBoosterCount += 2;
     EXPECT_EQ(onDisk(), expected);
+}
+
+TEST(Rewards, StopEveryStockOfTheRecordAtTheLimitOfItsField) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr float kMostMoney = std::numeric_limits<float>::max();
+    const struct {
+        const char* name;
+        int stock;
+        std::function<void(TestGame&)> act;
+    } cases[] = {
+        {"a purchase", kMost,
+         [](TestGame& game) {
+             game.HostSends(HostMessages::kBuySuccess, std::string{Pellorin::SKUID::beginnerBundle});
+         }},
+        {"the trophy", kMost,
+         [](TestGame& game) {
+             OpenPanel(game, UIType::UIPanelTrophy);
+             game.Run(2);
+         }},
+        {"the host's coins", kMost, [](TestGame& game) { game.HostSends(HostMessages::kAddCoinAfter); }},
+        {"a spending", kLeast, [](TestGame& game) { game.Player().AddCoins(-900); }},
+    };
+    for (const auto& [name, stock, act] : cases) {
+        SCOPED_TRACE(name);
+        TestGame game{{.player = [stock](GameData& data) {
+            for (int GameData::*field :
+                 {&GameData::coinCount, &GameData::singleBoosterCount, &GameData::bombBoosterCount,
+                  &GameData::sameBoosterCount, &GameData::gameBeforeItemColRowBreaker,
+                  &GameData::gameBeforeItemBombBreaker, &GameData::gameBeforeItemRainbow}) {
+                data.*field = stock;
+            }
+            data.totalPayMoney = kMostMoney;
+        }}};
+        act(game);
+        game.Restart();
+        for (const VideoRewardType type : {Coin, BeforeColRow, BeforeBomb, BeforeSame, Hammer, Bomb, Same}) {
+            EXPECT_EQ(StockOf(type), stock) << static_cast<int>(type);
+        }
+        EXPECT_EQ(game.Player().TotalPayMoney(), kMostMoney);
+    }
 }
 
 TEST(FreeCoin, PaysOnceByItselfAndGoes) {
