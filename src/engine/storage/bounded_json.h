@@ -13,8 +13,8 @@
 
 namespace engine {
 
-/// The most levels of arrays and objects that outside JSON text may nest. Our deepest text nests four;
-/// at this depth a value's copy stays a few hundred calls deep, which any stack holds, sanitizers and all.
+/// The most levels of arrays and objects that outside JSON text may nest. Our deepest text nests four, and
+/// a copy of a value this deep takes less than half a megabyte of stack, in a sanitized build too.
 inline constexpr int kMaxJsonDepth = 512;
 
 /// Parses the text as `Json::parse` does, and treats nesting beyond `kMaxJsonDepth` as damage: it throws
@@ -24,8 +24,8 @@ template <class Json>
 Json ParseBoundedJson(std::string_view text, bool allowExceptions = true) {
     using Event = typename Json::parse_event_t;
     bool tooDeep = false;
-    // The parser walks the text with a stack of its own, so the bound holds at any depth; once it is
-    // passed, nothing more is kept.
+    // The parser keeps its levels on a stack of its own, not the call stack, so it reads any depth; once
+    // the bound is passed, nothing more is kept.
     const auto bound = [&tooDeep](int depth, Event event, Json& /*parsed*/) {
         const bool opens = event == Event::object_start || event == Event::array_start;
         if (opens && depth >= kMaxJsonDepth) tooDeep = true;
