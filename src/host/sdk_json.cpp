@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/bounded_json.h"
+
 namespace Korvane::Vardelle::SdkJson {
 namespace {
 
@@ -33,17 +35,17 @@ std::string Write(const SDKData& data) {
 }
 
 SDKData ReadData(std::string_view json) {
-    const Json record = Json::parse(json);
+    const Json record = engine::ParseBoundedJson<Json>(json);
     return {record.value("ID", 0), record.value("intValue", 0), TextOf(record, "stringValue"),
             TextOf(record, "stringValue2")};
 }
 
 RankItemData ReadRankRow(std::string_view json) {
-    return RankRowOf(Json::parse(json));
+    return RankRowOf(engine::ParseBoundedJson<Json>(json));
 }
 
 std::vector<RankItemData> ReadRankRows(std::string_view json) {
-    const Json list = Json::parse(json);
+    const Json list = engine::ParseBoundedJson<Json>(json);
     std::vector<RankItemData> rows;
     for (const Json& row : list.get_ref<const Json::array_t&>()) rows.push_back(RankRowOf(row));
     return rows;

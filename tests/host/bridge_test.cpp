@@ -6,6 +6,7 @@
 #include "shell/config/tables/static_config_manager.h"
 #include "shell/events/messenger.h"
 #include "shell/player/init_script.h"
+#include "support/engine/nested_json.h"
 #include "support/game/test_game.h"
 #include "ui_meta/rewards/ui_video_reward.h"
 
@@ -184,8 +185,19 @@ TEST(HostMessage, BringsTheLeaderboardWithNumbersAsText) {
 
 TEST(HostMessage, AMalformedOneIsReportedAndChangesNothing) {
     TestGame game;
-    for (const char* json :
-         {"", "{\"ID\":", "[401]", R"({"ID":401,"stringValue":"high_level","stringValue2":"[{},3]"})"}) {
+    const std::string deepArrays = NestedJson(400'000, Nesting::Arrays);
+    const std::string malformed[] = {
+        "",
+        "{\"ID\":",
+        "[401]",
+        R"({"ID":401,"stringValue":"high_level","stringValue2":"[{},3]"})",
+        fmt::format(R"({{"ID":401,"zzz":{},"stringValue":"high_level","stringValue2":"[]"}})",
+                    NestedJson(400'000, Nesting::Objects)),
+        fmt::format(R"({{"ID":401,"stringValue":"high_level","stringValue2":"[]","zzz":{}}})", deepArrays),
+        fmt::format(R"({{"ID":401,"stringValue":"high_level","stringValue2":"[{{\"zzz\":{},\"rank\":1}}]"}})",
+                    deepArrays),
+    };
+    for (const std::string& json : malformed) {
         game.HostSends(kOnSDKMessage, json);
         ExpectFault(game, "OnSDKMessage");
     }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/bounded_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_number.h"
 
@@ -23,7 +24,7 @@ Preferences::Preferences() : file(CurrentPlatform().saveDir + "/preferences.json
 }
 
 bool Preferences::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ParseBoundedJson<nlohmann::json>(text, false);
     if (!json.is_object()) return false;
     for (const auto& [key, value] : json.items()) {
         if (value.is_number_integer()) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/bounded_json.h"
 #include "engine/storage/json_number.h"
 #include "shell/player/io_helper.h"
 #include "shell/util/date_text.h"
@@ -150,7 +151,7 @@ std::string IOHelper::SerializeObject(const GameData& data) {
 
 GameData IOHelper::DeserializeObject(std::string_view json) {
     GameData data;
-    Read(Json::parse(json), data);
+    Read(engine::ParseBoundedJson<Json>(json), data);
     return data;
 }
 

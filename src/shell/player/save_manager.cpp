@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/storage/bounded_json.h"
 #include "engine/storage/preferences.h"
 
 namespace Korvane::Vardelle {
@@ -19,7 +20,7 @@ std::string ToJson(const AudioSettingData& record) {
 }
 
 AudioSettingData FromJson(std::string_view text) {
-    const Json json = Json::parse(text);
+    const Json json = ParseBoundedJson<Json>(text);
     return {json.value("isBGMOn", true), json.value("isSoundOn", true)};
 }
 
@@ -31,7 +32,7 @@ void SaveManager::LoadData() {
     if (text.empty()) return;
     try {
         audioSettingData = SerializeHelper::FromJson(text);
-    } catch (const Json::exception& error) {
+    } catch (const std::exception& error) {
         Log::Warning("{} cannot be read: {}", kAudioKey, error.what());
     }
 }

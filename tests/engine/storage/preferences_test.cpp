@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/storage/files.h"
+#include "support/engine/nested_json.h"
 #include "support/engine/test_engine.h"
 
 namespace engine {
@@ -21,13 +22,21 @@ TEST(Preferences, KeepTheirValuesAndTypesAcrossARestart) {
 TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
     TestEngine game;
     const std::string file = game.SaveDir() + "/preferences.json";
-    for (const char* damaged : {"{\"count\": 3", "[1]"}) {
-        game.Relaunch([&] { ReplaceFile(file, damaged); });
+    const std::string damaged[] = {
+        "{\"count\": 3",
+        "[1]",
+        fmt::format(R"({{"deep": {}, "count": 3}})", NestedJson(400'000, Nesting::Arrays)),
+        fmt::format(R"({{"count": 3, "deep": {}}})", NestedJson(1'000'000, Nesting::Objects)),
+    };
+    for (const std::string& text : damaged) {
+        game.Relaunch([&] { ReplaceFile(file, text); });
         EXPECT_FALSE(Prefs().Has("count"));
         ExpectFault(game, "set aside");
     }
-    EXPECT_EQ(ReadFile(file + ".damaged"), "{\"count\": 3");
-    EXPECT_EQ(ReadFile(file + ".damaged2"), "[1]");
+    EXPECT_EQ(ReadFile(file + ".damaged"), damaged[0]);
+    for (int copy = 2; copy <= 4; ++copy) {
+        EXPECT_TRUE(ReadFile(fmt::format("{}.damaged{}", file, copy)) == damaged[copy - 1]) << copy;
+    }
 }
 
 TEST(Preferences, AnIntegerBeyondTheStoresIsDamage) {

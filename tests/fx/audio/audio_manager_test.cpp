@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/storage/preferences.h"
+#include "support/engine/nested_json.h"
 #include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
@@ -138,10 +139,15 @@ TEST_F(Audio, AMissingClipPlaysNothingAndHoldsNothingUp) {
 }
 
 TEST(AudioSettings, UnreadableOnesGiveTheDefaults) {
-    for (const char* text : {"{\"isBGMOn\":fal", "[]", "{\"isBGMOn\":\"no\"}"}) {
+    const auto offThenDeep = [](Nesting nesting) {
+        return fmt::format(R"({{"isBGMOn":false,"zzz":{},"isSoundOn":false}})", NestedJson(400'000, nesting));
+    };
+    for (const std::string& text :
+         {std::string{"{\"isBGMOn\":fal"}, std::string{"[]"}, std::string{"{\"isBGMOn\":\"no\"}"},
+          offThenDeep(Nesting::Arrays), offThenDeep(Nesting::Objects)}) {
         TestEngine engine;
         Prefs().SetString("AudioSettingData", text);
-        EXPECT_FALSE(AudioManager::Instance().BgmOff()) << text;
+        EXPECT_FALSE(AudioManager::Instance().BgmOff()) << fmt::format("{:.100}", text);
     }
 }
 

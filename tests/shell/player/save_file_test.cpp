@@ -1,11 +1,14 @@
 #include <filesystem>
+#include <span>
 
+#include "engine/storage/bounded_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "save_key.h"
 #include "shell/config/configure.h"
 #include "shell/player/io_helper.h"
 #include "support/engine/interface.h"
+#include "support/engine/nested_json.h"
 #include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
@@ -95,13 +98,38 @@ TEST(SaveFile, ADamagedOneIsSetAsideWholeAndANewSaveStarts) {
     EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
 }
 
+/// A record as the save file holds it.
+struct Record {
+    std::string json;
+    /// Nothing for a damaged record, in whose place a new player's comes.
+    std::optional<int> coins;
+};
+
+/// Starts the game on each record, enciphered as the game does and alone in the save folder.
+void ExpectEachStartsAsItShould(TestGame& game, std::span<const Record> records) {
+    const std::string folder = GameDataManager::SaveFilePath();
+    const std::string file = GameDataManager::SaveFile();
+    for (const auto& [json, coins] : records) {
+        SCOPED_TRACE(fmt::format("{:.100} ({} bytes)", json, json.size()));
+        const std::string enciphered = IOHelper::RijndaelEncrypt(json, kSaveKey);
+        game.Restart([&] {
+            for (const auto& entry : fs::directory_iterator{folder}) fs::remove(entry);
+            ReplaceFile(file, enciphered);
+        });
+        if (coins) {
+            EXPECT_EQ(game.Player().CoinCount(), *coins);
+            EXPECT_FALSE(FileExists(file + ".damaged"));
+            continue;
+        }
+        ExpectFault(game, "reading the save file");
+        EXPECT_EQ(game.Player().CoinCount(), 1000);
+        EXPECT_TRUE(ReadFile(file + ".damaged") == enciphered);
+        EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
+    }
+}
+
 TEST(SaveFile, ANumberThatItsFieldCannotHoldMakesItDamaged) {
-    struct Case {
-        std::string_view record;
-        /// Nothing for a damaged record, in whose place a new player's comes.
-        std::optional<int> coins;
-    };
-    const Case cases[] = {
+    const Record records[] = {
         {R"({"coinCount":3000000000})", {}},
         {R"({"coinCount":-2147483649})", {}},
         {R"({"coinCount":12.5})", {}},
@@ -118,28 +146,10 @@ TEST(SaveFile, ANumberThatItsFieldCannotHoldMakesItDamaged) {
         {R"({"coinCount":7,"totalPayMoney":1e39})", {}},
         {R"({"coinCount":7,"totalPayMoney":3.4e38,"levelStarList":[2147483647]})", 7},
     };
-
     TestGame game;
-    const std::string folder = GameDataManager::SaveFilePath();
-    const std::string file = GameDataManager::SaveFile();
-    for (const auto& [record, coins] : cases) {
-        SCOPED_TRACE(record);
-        const std::string enciphered = IOHelper::RijndaelEncrypt(record, kSaveKey);
-        game.Restart([&] {
-            for (const auto& entry : fs::directory_iterator{folder}) fs::remove(entry);
-            ReplaceFile(file, enciphered);
-        });
-        if (coins) {
-            EXPECT_EQ(game.Player().CoinCount(), *coins);
-            EXPECT_FALSE(FileExists(file + ".damaged"));
-            continue;
-        }
-        ExpectFault(game, "reading the save file");
-        EXPECT_EQ(game.Player().CoinCount(), 1000);
-        EXPECT_EQ(ReadFile(file + ".damaged"), enciphered);
-        EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
-    }
+    ExpectEachStartsAsItShould(game, records);
 
+    const std::string file = GameDataManager::SaveFile();
     // The utmost that the game itself writes.
     GameData utmost = NewGameData();
     utmost.coinCount = std::numeric_limits<int>::max();
@@ -149,6 +159,26 @@ TEST(SaveFile, ANumberThatItsFieldCannotHoldMakesItDamaged) {
     utmost.dictVideoDatas[VideoADPosition::Gift].recycleTIme = std::numeric_limits<int>::min();
     IOHelper::SetData(file, utmost);
     EXPECT_TRUE(IOHelper::GetData(file) == utmost);
+}
+
+TEST(SaveFile, NestingPastTheBoundMakesItDamaged) {
+    // The record itself is the first level.
+    const auto unknownThenCoins = [](int depth, Nesting nesting) {
+        return fmt::format(R"({{"zzz":{},"coinCount":1}})", NestedJson(depth - 1, nesting));
+    };
+    const Record records[] = {
+        {unknownThenCoins(kMaxJsonDepth, Nesting::Arrays), 1},
+        {unknownThenCoins(kMaxJsonDepth, Nesting::Objects), 1},
+        {unknownThenCoins(kMaxJsonDepth + 1, Nesting::Arrays), {}},
+        {unknownThenCoins(kMaxJsonDepth + 1, Nesting::Objects), {}},
+        {unknownThenCoins(50'001, Nesting::Arrays), {}},
+        {unknownThenCoins(400'001, Nesting::Arrays), {}},
+        {unknownThenCoins(1'000'001, Nesting::Objects), {}},
+        // The last value, which nothing copies.
+        {fmt::format(R"({{"coinCount":1,"zzz":{}}})", NestedJson(1'000'000, Nesting::Arrays)), {}},
+    };
+    TestGame game;
+    ExpectEachStartsAsItShould(game, records);
 }
 
 TEST(SaveFile, ACoinCountBeyondItsFieldShowsANewPlayersCoinsOnTheHomePage) {
