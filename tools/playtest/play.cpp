@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "headless/game/level_play.h"
+#include "headless/game/panels.h"
 #include "ui_level/bars/ui_popup_target.h"
 
 namespace Korvane::Vardelle::Playtest {
@@ -77,6 +78,8 @@ PlayResult PlayToEnd(LevelPlay& game, Player& player, bool skipsBonusTime) {
             result.problem = *problem;
             break;
         }
+        // A video that was watched before may pay now, over the board.
+        if (DismissLateReward(game)) continue;
         if (TakesMoves(board)) {
             player.Act(game, watchdog.RestsSound());
             result.seconds = Time::Now() - startTime;

@@ -58,11 +58,10 @@ bool LevelPlay::EnterLevel(int number, std::optional<LevelText> text) {
     return true;
 }
 
-bool LevelPlay::WaitForOpening() {
-    return RunUntil([&board = GetBoard()] {
-        const bool open = board.inNewbieHelp || !InterfaceAt(ScreenPositionOf({board.RowCount / 2, 0}));
-        return GameFlowController::CurrentFlowState() > FlowState::Readying && open;
-    });
+bool LevelPlay::HasOpened() {
+    const Board& board = GetBoard();
+    const bool open = board.inNewbieHelp || !InterfaceAt(ScreenPositionOf({board.RowCount / 2, 0}));
+    return GameFlowController::CurrentFlowState() > FlowState::Readying && open;
 }
 
 Board& LevelPlay::GetBoard() {

@@ -25,9 +25,10 @@ public:
     /// built. With `text` the level is read from that. False when the level is refused.
     bool EnterLevel(int number, std::optional<LevelText> text = {});
 
-    /// Steps until the level has begun and nothing but a tutorial lies over the board. False when it does
-    /// not.
-    bool WaitForOpening();
+    /// The level has begun and nothing but a tutorial lies over the board.
+    static bool HasOpened();
+    /// Steps until it has. False when it does not.
+    bool WaitForOpening() { return RunUntil(HasOpened); }
 
     /// Throws outside a level.
     static Board& GetBoard();

@@ -76,7 +76,7 @@ void Navigator::Press(std::string_view path) {
             std::exchange(place, IsLive(object) ? std::optional{ScreenCenterOf(*object)} : std::nullopt);
         return before && place && glm::distance(*before, *place) < kRestingSpeed;
     };
-    if (!game.RunUntil(ready, kLongestWait)) throw DeadEnd{fmt::format("{} cannot be pressed", path)};
+    if (!Await(ready, kLongestWait, path)) throw DeadEnd{fmt::format("{} cannot be pressed", path)};
     game.Tap(*place);
 }
 
@@ -85,7 +85,7 @@ void Navigator::WaitFor(std::string_view path) {
         const Ref<SceneObject> object = FindAt(path);
         return object && object->IsActive();
     };
-    if (!game.RunUntil(shown, kLongestWait)) throw DeadEnd{fmt::format("{} does not appear", path)};
+    if (!Await(shown, kLongestWait, path)) throw DeadEnd{fmt::format("{} does not appear", path)};
 }
 
 bool Navigator::IsHome() {
@@ -112,7 +112,7 @@ void Navigator::OfferNextLevel() {
 }
 
 void Navigator::EnterOfferedLevel() {
-    if (!game.RunUntil([] { return !PlayButton().empty(); }, kLongestWait)) {
+    if (!Await([] { return !PlayButton().empty(); }, kLongestWait)) {
         throw DeadEnd{"no level is offered"};
     }
     Press(PlayButton());
@@ -128,7 +128,8 @@ void Navigator::EnterOfferedLevel() {
     const auto entered = [] {
         return CurrentSceneName() == Configure::LevelPlay && !FindObject("CanvasLoading");
     };
-    if (!FindObject("CanvasLoading") || !game.RunUntil(entered, kLongestWait) || !game.WaitForOpening()) {
+    if (!FindObject("CanvasLoading") || !Await(entered, kLongestWait) ||
+        !Await(LevelPlay::HasOpened, kLongestWait)) {
         throw DeadEnd{"the level does not begin"};
     }
 }
@@ -144,6 +145,8 @@ void Navigator::CompleteTutorial() {
     while (board && board->inNewbieHelp) {
         if (Time::Now() > deadline) throw DeadEnd{"the tutorial cannot be completed"};
 
+        if (DismissLateReward(game)) continue;
+
         const LevelData& level = board->Level();
         if (!FindObject("NewbieHelp")) {
             // It has yet to appear.
@@ -156,6 +159,15 @@ void Navigator::CompleteTutorial() {
         }
         game.Run(kGlance);
     }
+}
+
+bool Navigator::Await(const std::function<bool()>& condition, double seconds, std::string_view path) {
+    const std::int64_t lastFrame = game.FramesRun() + std::lround(seconds / HeadlessRuntime::kFrameSeconds);
+    while (!condition()) {
+        if (game.FramesRun() >= lastFrame) return false;
+        if (!DismissLateReward(game, path)) game.Step();
+    }
+    return true;
 }
 
 void Navigator::Travel(std::string_view goal, const std::function<bool()>& arrived,

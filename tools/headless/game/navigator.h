@@ -59,6 +59,9 @@ public:
     void CompleteTutorial();
 
 private:
+    /// Steps until `condition` holds, and puts away a reward that comes over the screen meanwhile, unless
+    /// `path`, what the condition waits for, lies in it. False when it has not held within `seconds`.
+    bool Await(const std::function<bool()>& condition, double seconds, std::string_view path = {});
     /// Takes one way out after another until `arrived` has held for a moment. `shortcut` may name a button
     /// to try first.
     void Travel(std::string_view goal, const std::function<bool()>& arrived, std::string_view shortcut = {});

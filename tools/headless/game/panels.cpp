@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene.h"
+#include "headless/interface.h"
 #include "shell/prelude.h"
 
 namespace Korvane::Vardelle {
@@ -10,11 +11,13 @@ namespace {
 
 constexpr std::string_view kClose = "Content/ButtonClose";
 
+constexpr KnownPanel kReward{"PanelVideoReward", {"Content/Button"}};
+
 constexpr KnownPanel kPanels[] = {
     {"QuitQuestion", {"Content/ButtonStay"}},
     {"NoStoreNotice", {"Content/ButtonOk"}},
     {"CanvasLoading"},
-    {"PanelVideoReward", {"Content/Button"}},
+    kReward,
     {"PanelStore", {kClose}},
     {"PanelBuyLife", {kClose}},
     {"PanelBuyGameBeforeItem", {kClose}},
@@ -62,6 +65,13 @@ std::vector<std::string_view> ShownPanels() {
 
 std::string DescribeScreen() {
     return fmt::format("{} with {}", CurrentSceneName(), fmt::join(ShownPanels(), ", "));
+}
+
+bool DismissLateReward(engine::HeadlessRuntime& game, std::string_view awaits) {
+    if (awaits.find(kReward.name) != std::string_view::npos) return false;
+    const Ref<SceneObject> popup = FindObject(kReward.name);
+    const Ref<SceneObject> button = popup ? popup->Find(kReward.waysOut[0]) : nullptr;
+    return IsLive(button) && TryClick(game, *button);
 }
 
 }  // namespace Korvane::Vardelle

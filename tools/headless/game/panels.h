@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class HeadlessRuntime;
+}
+
 namespace Korvane::Vardelle {
 
 /// A page, dialog or bar that a player can come upon.
@@ -26,5 +30,10 @@ std::vector<std::string_view> ShownPanels();
 
 /// "LevelSelect with PanelBuyLife, PanelLevelInfo, GameMainPage"
 std::string DescribeScreen();
+
+/// A video pays its coins a moment after the player is back, in a popup that comes over whatever is on the
+/// screen then, a board in play too. Presses the popup's way out if it lies on top, unless the path that the
+/// caller `awaits` leads into it, and says whether it did.
+bool DismissLateReward(engine::HeadlessRuntime& game, std::string_view awaits = {});
 
 }  // namespace Korvane::Vardelle

@@ -1,5 +1,7 @@
 #include "playtest/runs/monkey/screen_watch.h"
 
+#include <set>
+
 #include "board/board.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -7,6 +9,7 @@
 #include "headless/interface.h"
 #include "pieces/item.h"
 #include "playtest/runs/breach.h"
+#include "shell/config/paths/prefab_paths.h"
 #include "shell/player/init_script.h"
 #include "ui_level/boosters/ui_booster_item.h"
 #include "ui_meta/map/progress.h"
@@ -16,6 +19,24 @@ namespace {
 
 void RequireText(const std::string& path, const std::string& text) {
     Require(TextAt(path) == text, R"({} reads "{}" and not "{}")", path, TextAt(path), text);
+}
+
+/// The objects made from the template at `path` that are active now.
+int CountMadeFrom(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    std::set<const SceneObject*> made;
+    for (const Ref<Component>& component : FindComponents<Component>()) {
+        if (component->Object().Name() == name) made.insert(&component->Object());
+    }
+    return static_cast<int>(made.size());
+}
+
+/// A counter of the top bar shows the record less what is still flying to it, and the record once that has
+/// landed.
+void CheckCounter(const std::string& path, int record, std::string_view flyer) {
+    const int flying = CountMadeFrom(flyer);
+    Require(TextAt(path) == std::to_string(record - flying),
+            R"({} reads "{}" and not "{}", with {} on the way)", path, TextAt(path), record - flying, flying);
 }
 
 void CheckEnding(int level, int livesLost) {
@@ -58,9 +79,9 @@ void ScreenWatch::Check() {
 void ScreenWatch::CheckHome() {
     const GameDataManager& player = GameDataManager::Instance();
     const std::string bar = "GameMainPage/TopBarPage/Frame/";
-    RequireText(bar + "ButtonCoin/Text", std::to_string(player.CoinCount()));
+    CheckCounter(bar + "ButtonCoin/Text", player.CoinCount(), Configure::FlyingCoin);
     RequireText(bar + "ButtonStar/Text", Progress::StarTotalText());
-    RequireText(bar + "BarLife/Icon/Text", std::to_string(player.LifeAmount()));
+    CheckCounter(bar + "BarLife/Icon/Text", player.LifeAmount(), Configure::FlyingLife);
     RequireText(Navigator::OnPage("Home/BottomButton/ButtonEnterLevel/Text"),
                 fmt::format("Level {}", player.LevelProgress()));
     RequireText(Navigator::OnPage("Lives/PlayerInfo/Button/Text"), player.Username());

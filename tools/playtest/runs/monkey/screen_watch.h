@@ -16,7 +16,9 @@ public:
     /// at most.
     void Check();
 
-    /// On the home page at rest: its counters are true, and nothing is owed or left over from a level.
+    /// On the home page at rest, when nothing has been given in the last frame: its counters are true, and
+    /// nothing is owed or left over from a level. A coin or a life that was given on the page may still be
+    /// flying to the top bar, whose counter takes it in as it lands.
     static void CheckHome();
 
 private:
