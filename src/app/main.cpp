@@ -43,7 +43,9 @@ void MakeSaveDir(const std::string& folder) {
 int RefuseFolderInUse(const std::string& folder) {
     const std::string message = fmt::format("the save folder {} is in use by another running game", folder);
     fmt::print(stderr, "vardelle: {}\n", message);
-    ShowMessageBox("Vardelle is already running", message);
+    // The box stands alone, so its text is a whole sentence.
+    ShowMessageBox("Vardelle is already running",
+                   fmt::format("The save folder {} is in use by another running game.", folder));
     return EXIT_FAILURE;
 }
 
