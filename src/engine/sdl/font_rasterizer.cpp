@@ -1,6 +1,7 @@
 #include "engine/sdl/font_rasterizer.h"
 
 #include "engine/sdl/surface.h"
+#include "engine/storage/files.h"
 
 namespace engine::sdl {
 namespace {
@@ -58,9 +59,14 @@ FontRasterizer::~FontRasterizer() {
 }
 
 TTF_Font* FontRasterizer::FontAt(const std::string& file, int size) {
-    auto& font = fonts[file];
+    auto& [bytes, font] = fonts[file];
     if (!font) {
-        font.reset(Checked(TTF_OpenFont(file.c_str(), size), "cannot read " + file));
+        std::optional<std::string> read = ReadFile(file);
+        if (!read) Fail("cannot read " + file);
+        bytes = std::move(*read);
+        SDL_RWops* source =
+            Checked(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "cannot read " + file);
+        font.reset(Checked(TTF_OpenFontRW(source, 1, size), "cannot read " + file));
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     }
     TTF_SetFontSize(font.get(), size);
