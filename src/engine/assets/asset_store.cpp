@@ -3,11 +3,6 @@
 #include <chrono>
 #include <filesystem>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 #include "engine/assets/catalog.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -21,18 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array kTypeNames{"template", "sprite", "sprite atlas", "audio clip", "text", "asset"};
-
-/// Drawing on the processor takes a thread for each core and waits for the last of them, so a load that
-/// takes a core from it makes the frame late. Lowered this far, a load still gets its share of a core that
-/// other programs keep busy, so that a draw that waits for it is not kept waiting long.
-constexpr int kBackgroundNiceness = 10;
-
-void GiveWayToDrawing() {
-#ifdef __linux__
-    // There this lowers the calling thread alone.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNiceness);
-#endif
-}
 
 class TemplateSource final : public AssetSource {
 public:
@@ -101,10 +84,7 @@ std::shared_ptr<const AssetRequest> AssetStore::Begin(std::string_view path, Ass
     if (type != AssetType::Any) {
         const auto& source = sources[static_cast<std::size_t>(type)];
         if (auto work = source ? source->BackgroundWork(path, keepInMemory) : nullptr) {
-            load.work = std::async(std::launch::async, [work = std::move(work)] {
-                GiveWayToDrawing();
-                work();
-            });
+            load.work = background.Queue(std::move(work));
         }
     }
     return pending.emplace_back(std::move(load)).request;
@@ -121,6 +101,11 @@ void AssetStore::Deliver() {
         });
     }
     std::erase_if(pending, [](const Pending& load) { return load.request->done; });
+}
+
+void AssetStore::Abandon() {
+    background.Cancel();
+    pending.clear();
 }
 
 const Asset* TryLoad(std::string_view path, AssetType type) {
