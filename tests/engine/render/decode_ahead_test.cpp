@@ -93,6 +93,18 @@ TEST_F(DecodeAhead, APageKeptForGoodAlsoReachesTheDeviceBeforeItsFirstDraw) {
     EXPECT_FALSE(page.AwaitsDraw());
 }
 
+TEST_F(DecodeAhead, APageShowsOnlyItsOwnPixelsInTexturesThatAnotherOfItsSizeLetGo) {
+    const Sprite* own = renderer.sprite;
+    renderer.sprite = PerGame<SpriteLibrary>().FindSprite("Scenery/kelp/water");
+    Page& other = *renderer.sprite->page;
+    ASSERT_EQ(other.Size(), page.Size());
+    // The first picture let go of its page's textures when it was set up.
+    EXPECT_FALSE(game.CaptureFrame().pixels == expected.pixels);
+    other.Release();
+    renderer.sprite = own;
+    EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels);
+}
+
 TEST(WorkAhead, WaitsForAFrameThatDrawsNothingForTheFirstTime) {
     TestEngine game{{.screenSize = {200, 200}, .drawsEveryFrame = true}};
     CreateObject("camera").Add<Camera>().orthographicSize = 1;
