@@ -28,7 +28,7 @@ class TextureShelf {
 public:
     /// About two of the largest pages.
     static constexpr std::size_t kRoom = 32 << 20;
-    /// About ten seconds: longer than the way from the home page into a level and back.
+    /// About ten seconds: long enough for a page let go of at a switch of scenes to be asked for again.
     static constexpr std::int64_t kFramesKept = 600;
 
     /// The one of `kind` put here last, or a new one. Its pixels are undefined. Throws when none can be made.
@@ -37,8 +37,6 @@ public:
     void Put(const TextureKind& kind, TextureHandle texture);
     /// Once a frame: lets go of one that has waited too long.
     void EndFrame();
-
-    std::size_t Count() const { return spares.size(); }
 
 private:
     struct Spare {
