@@ -109,9 +109,10 @@ public:
     double seconds = 0;
 };
 
-/// From the swap of two rainbows on a full board to the refilled board at rest.
+/// From the swap of two rainbows on a full board to the refilled board at rest. As for a player, the start-up
+/// has preloaded what it keeps for good, which the frames before the swap have time to halve ahead.
 double WorstOfWave(benchmark::State& state) {
-    LevelPlay game{{.engine = {.drawsEveryFrame = true}}};
+    LevelPlay game{{.start = StartAt::Map, .engine = {.drawsEveryFrame = true}}};
     Begin(game, TwoRainbows());
     game.Swipe(kFirstRainbow, kSecondRainbow);
 

@@ -84,7 +84,7 @@ std::shared_ptr<const AssetRequest> AssetStore::Begin(std::string_view path, Ass
     if (type != AssetType::Any) {
         const auto& source = sources[static_cast<std::size_t>(type)];
         if (auto work = source ? source->BackgroundWork(path, keepInMemory) : nullptr) {
-            load.work = std::async(std::launch::async, std::move(work));
+            load.work = background.Queue(std::move(work));
         }
     }
     return pending.emplace_back(std::move(load)).request;
@@ -101,6 +101,11 @@ void AssetStore::Deliver() {
         });
     }
     std::erase_if(pending, [](const Pending& load) { return load.request->done; });
+}
+
+void AssetStore::Abandon() {
+    background.Cancel();
+    pending.clear();
 }
 
 const Asset* TryLoad(std::string_view path, AssetType type) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/load_worker.h"
 #include "engine/core/string_map.h"
 
 namespace engine {
@@ -44,8 +45,8 @@ public:
     std::shared_ptr<const AssetRequest> Begin(std::string_view path, AssetType type, bool keepInMemory);
     /// Completes the requests whose background work is over.
     void Deliver();
-    /// Waits for the background work and drops its requests.
-    void Abandon() { pending.clear(); }
+    /// Waits for the background work that is running, and drops the rest and all requests.
+    void Abandon();
 
 private:
     struct Pending {
@@ -58,6 +59,8 @@ private:
     StringMap<std::string> files;
     std::array<std::unique_ptr<AssetSource>, static_cast<std::size_t>(AssetType::Any)> sources;
     std::vector<Pending> pending;
+    /// Last, so that it stops before what its work uses goes.
+    LoadWorker background;
 };
 
 }  // namespace engine

@@ -27,17 +27,21 @@ std::vector<ScreenVertex> PostEffectGrid(const Camera& camera) {
 void ScenePainter::DrawFrame() {
     Screen* screen = CurrentPlatform().screen;
     if (!screen) return;
+    const auto uploadAhead = [screen] {
+        Guarded("uploading", [&] { PerGame<SpriteLibrary>().UploadDecoded(*screen); });
+    };
     // Also when no frame is wanted, so that the pixels do not wait in memory.
-    Guarded("uploading", [&] { PerGame<SpriteLibrary>().UploadDecoded(*screen); });
-    if (!screen->WantsFrame()) return;
+    if (!screen->WantsFrame()) return uploadAhead();
 
+    bool firstDraws = false;
     Guarded("drawing", [&] {
-        PerGame<GlyphAtlas>().BeginFrame();
+        GlyphAtlas& glyphs = PerGame<GlyphAtlas>();
+        glyphs.BeginFrame();
         screen->DrawToDisplay();
         if (const Ref<Camera> camera = Camera::Main()) {
             const std::vector<ScreenVertex> grid = PostEffectGrid(*camera);
             const Texture* image = grid.empty() ? nullptr : &screen->DrawToTexture();
-            Paint(*screen, *camera);
+            firstDraws = Paint(*screen, *camera);
             if (image) {
                 screen->DrawToDisplay();
                 screen->Draw(image, true, grid);
@@ -47,20 +51,28 @@ void ScenePainter::DrawFrame() {
         }
         screen->Present();
         PerGame<SpriteLibrary>().ReleaseIdlePages();
+        firstDraws = firstDraws || glyphs.NewThisFrame() > 0;
     });
+    // What a frame needs for its first draws takes long enough, so the work ahead waits for a frame without.
+    if (!firstDraws) uploadAhead();
 }
 
-void ScenePainter::Paint(Screen& screen, const Camera& camera) {
+bool ScenePainter::Paint(Screen& screen, const Camera& camera) {
     Collect(camera);
+    bool firstDraws = false;
     // Loading and halving change the target, which would finish all that is drawn so far.
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (Page* page = batch.source.page) page->Use(screen, batch.source.halvings);
+        Page* page = batch.source.page;
+        if (!page) continue;
+        firstDraws = firstDraws || !page->IsReady(batch.source.halvings);
+        page->Use(screen, batch.source.halvings);
     }
     if (!list.CoversScreen()) screen.Clear(camera.background);
     for (const DrawList::Batch& batch : list.Batches()) {
         const auto& [page, halvings, opaque] = batch.source;
         screen.Draw(page ? &page->Use(screen, halvings) : nullptr, opaque, list.Vertices(batch));
     }
+    return firstDraws;
 }
 
 const DrawList& ScenePainter::Collect(const Camera& camera) {

@@ -28,7 +28,8 @@ private:
     };
 
     void Gather(const std::vector<SceneObject*>& objects, const Mask* outerMask);
-    void Paint(Screen& screen, const Camera& camera);
+    /// Says whether it had to load or halve a page.
+    bool Paint(Screen& screen, const Camera& camera);
 
     std::vector<Entry> entries;
     DrawList list;

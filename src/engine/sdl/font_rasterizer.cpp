@@ -1,15 +1,15 @@
 #include "engine/sdl/font_rasterizer.h"
 
 #include "engine/sdl/surface.h"
+#include "engine/storage/files.h"
 
 namespace engine::sdl {
 namespace {
 
-/// The glyph in a cell as high as a line, which an outline enlarges on every side. Empty if it has no width.
-Bitmap Render(TTF_Font* font, char32_t character, int outline) {
-    TTF_SetFontOutline(font, outline);
+/// The glyph in a cell as high as a line, which the font's outline enlarges on every side. Empty if it has
+/// no width.
+Bitmap Render(TTF_Font* font, char32_t character) {
     const SurfaceHandle surface{TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})};
-    TTF_SetFontOutline(font, 0);
     return surface ? ToImage(*surface) : Bitmap{};
 }
 
@@ -57,25 +57,36 @@ FontRasterizer::~FontRasterizer() {
     TTF_Quit();
 }
 
-TTF_Font* FontRasterizer::FontAt(const std::string& file, int size) {
-    auto& font = fonts[file];
-    if (!font) {
-        font.reset(Checked(TTF_OpenFont(file.c_str(), size), "cannot read " + file));
-        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+TTF_Font* FontRasterizer::FontAt(const std::string& file, int size, int outline) {
+    auto& [font, fontSize] = fonts[{file, outline}];
+    if (font) {
+        if (std::exchange(fontSize, size) != size) TTF_SetFontSize(font.get(), size);
+        return font.get();
     }
-    TTF_SetFontSize(font.get(), size);
+    std::string& bytes = files[file];
+    if (bytes.empty()) {
+        std::optional<std::string> read = ReadFile(file);
+        if (!read || read->empty()) Fail("cannot read " + file);
+        bytes = std::move(*read);
+    }
+    SDL_RWops* source =
+        Checked(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "cannot read " + file);
+    font.reset(Checked(TTF_OpenFontRW(source, 1, size), "cannot read " + file));
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    TTF_SetFontOutline(font.get(), outline);
+    fontSize = size;
     return font.get();
 }
 
 GlyphImage FontRasterizer::Rasterize(const GlyphRequest& request) {
-    TTF_Font* font = FontAt(request.fontFile, request.size);
+    TTF_Font* font = FontAt(request.fontFile, request.size, 0);
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, request.character, &left, nullptr, nullptr, &top, nullptr);
-    GlyphImage glyph{Render(font, request.character, 0),
+    GlyphImage glyph{Render(font, request.character),
                      {std::min(left, 0), std::max(top, TTF_FontAscent(font))}};
 
     if (request.outline > 0) {
-        Bitmap outline = Render(font, request.character, request.outline);
+        Bitmap outline = Render(FontAt(request.fontFile, request.size, request.outline), request.character);
         FillOutline(outline, glyph.image, request.outline);
         glyph = {std::move(outline), glyph.offset + Vec2i{-1, 1} * request.outline};
     }

@@ -18,7 +18,7 @@ public:
     bool WantsFrame() const override { return drawing; }
     void DrawToDisplay() override { DrawInto(frame, Display::Size()); }
     /// Reading a pixel waits until the device has finished.
-    void Present() override { Read({1, 1}); }
+    void ShowFrame() override { Read({1, 1}); }
     int DisplayWidth() const override { return Display::kCommonWidth; }
     void SetTextInput(bool /*on*/) override {}
 

@@ -13,12 +13,11 @@ namespace {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Renderer* renderer, Vec2i size, Uint32 format, SDL_TextureAccess access)
-        : size(size),
-          handle(
-              Checked(SDL_CreateTexture(renderer, format, access, size.x, size.y), "cannot make a texture")) {
-        SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    }
+    SdlTexture(TextureShelf& shelf, SDL_Renderer* renderer, const TextureKind& kind)
+        : size(kind.size), handle(shelf.Take(renderer, kind)), shelf(shelf), kind(kind) {}
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    ~SdlTexture() override { shelf.Put(kind, std::move(handle)); }
 
     void Write(Vec2i place, Vec2i pixelsSize, const Pixel* pixels) override {
         const SDL_Rect rect{place.x, place.y, pixelsSize.x, pixelsSize.y};
@@ -29,7 +28,11 @@ public:
     }
 
     const Vec2i size;
-    const Handle<SDL_Texture, SDL_DestroyTexture> handle;
+    TextureHandle handle;
+
+private:
+    TextureShelf& shelf;
+    const TextureKind kind;
 };
 
 const SdlTexture& Native(const Texture& texture) {
@@ -83,7 +86,8 @@ Bitmap SdlScreen::Decode(const std::string& file) const {
 }
 
 std::unique_ptr<Texture> SdlScreen::CreateTexture(Vec2i size) {
-    return std::make_unique<SdlTexture>(Device(), size, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC);
+    return std::make_unique<SdlTexture>(shelf, Device(),
+                                        TextureKind{size, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC});
 }
 
 std::unique_ptr<Texture> SdlScreen::Halve(const Texture& texture) {
@@ -105,8 +109,8 @@ Vec2i SdlScreen::OutputSize() const {
 
 void SdlScreen::DrawInto(std::unique_ptr<Texture>& canvas, Vec2i size) {
     if (!canvas || Native(*canvas).size != size) {
-        canvas =
-            std::make_unique<SdlTexture>(Device(), size, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
+        canvas = std::make_unique<SdlTexture>(
+            shelf, Device(), TextureKind{size, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET});
     }
     SDL_SetRenderTarget(Device(), Native(*canvas).handle.get());
 }
@@ -139,6 +143,11 @@ void SdlScreen::Draw(const Texture* texture, bool opaque, std::span<const Screen
                               static_cast<int>(triangles.size()), nullptr, 0, 0) != 0) {
         Fail("cannot draw");
     }
+}
+
+void SdlScreen::Present() {
+    ShowFrame();
+    shelf.EndFrame();
 }
 
 void SdlScreen::Flush() {

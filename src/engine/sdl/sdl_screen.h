@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/font_rasterizer.h"
 #include "engine/sdl/handle.h"
+#include "engine/sdl/texture_shelf.h"
 
 namespace engine::sdl {
 
@@ -20,6 +21,7 @@ public:
     void Clear(Color color) override;
     void Draw(const Texture* texture, bool opaque, std::span<const ScreenVertex> triangles) override;
     void Flush() override;
+    void Present() final;
 
 protected:
     /// `drivers` are SDL's video drivers to try, unless the environment names one.
@@ -29,6 +31,9 @@ protected:
     Vec2i OutputSize() const;
     /// Draws into `canvas` from here on, making it anew if it does not have that size.
     void DrawInto(std::unique_ptr<Texture>& canvas, Vec2i size);
+
+    /// Shows what was drawn, or waits until the device has finished it.
+    virtual void ShowFrame() = 0;
 
     SDL_Window* NativeWindow() const { return window.get(); }
     SDL_Renderer* Device() const { return renderer.get(); }
@@ -45,6 +50,7 @@ private:
     FontRasterizer fonts;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    TextureShelf shelf;
     std::unique_ptr<Texture> effectCanvas;
 };
 

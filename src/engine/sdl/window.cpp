@@ -60,7 +60,7 @@ public:
 
     bool WantsFrame() const override { return true; }
     void DrawToDisplay() override { SDL_SetRenderTarget(Device(), nullptr); }
-    void Present() override { SDL_RenderPresent(Device()); }
+    void ShowFrame() override { SDL_RenderPresent(Device()); }
     void SetTextInput(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
     int DisplayWidth() const override {

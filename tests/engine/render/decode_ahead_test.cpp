@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/renderers/text_renderer.h"
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_library.h"
 #include "support/engine/test_engine.h"
@@ -90,6 +91,36 @@ TEST_F(DecodeAhead, APageKeptForGoodAlsoReachesTheDeviceBeforeItsFirstDraw) {
     EXPECT_TRUE(page.AwaitsDraw());
     EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels);
     EXPECT_FALSE(page.AwaitsDraw());
+}
+
+TEST_F(DecodeAhead, APageShowsOnlyItsOwnPixelsInTexturesThatAnotherOfItsSizeLetGo) {
+    const Sprite* own = renderer.sprite;
+    renderer.sprite = PerGame<SpriteLibrary>().FindSprite("Scenery/kelp/water");
+    Page& other = *renderer.sprite->page;
+    ASSERT_EQ(other.Size(), page.Size());
+    // The first picture let go of its page's textures when it was set up.
+    EXPECT_FALSE(game.CaptureFrame().pixels == expected.pixels);
+    other.Release();
+    renderer.sprite = own;
+    EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels);
+}
+
+TEST(WorkAhead, WaitsForAFrameThatDrawsNothingForTheFirstTime) {
+    TestEngine game{{.screenSize = {200, 200}, .drawsEveryFrame = true}};
+    CreateObject("camera").Add<Camera>().orthographicSize = 1;
+    auto& label = CreateObject("label").Add<TextRenderer>();
+    label.color = kWhite;
+    Page& page = *PerGame<SpriteLibrary>().FindSprite("Scenery/lagoon/water")->page;
+    page.Decode(*CurrentPlatform().screen);
+
+    // Each of these frames rasterises a letter, and would have had time to upload the page several times.
+    for (char letter = 'A'; letter <= 'H'; ++letter) {
+        label.text = std::string{letter};
+        game.Step();
+        EXPECT_EQ(page.Bytes(), 0u) << letter;
+    }
+    for (int frame = 0; frame < 8 && page.Bytes() == 0; ++frame) game.Step();
+    EXPECT_GT(page.Bytes(), 0u);
 }
 
 }  // namespace

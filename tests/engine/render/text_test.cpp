@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/platform/platform.h"
+#include "engine/render/screen.h"
 #include "engine/render/text/text_block.h"
 #include "engine/render/text/utf8.h"
 #include "support/engine/test_engine.h"
@@ -66,6 +68,43 @@ TEST(TextBlock, AlignsInItsBoxAndFollowsAChange) {
     EXPECT_LT(glm::distance(block.EndPosition(), {200, 90}), 0.01f);
     block.Set("one\nthree", style, {{}, {300, 100}});
     EXPECT_LT(glm::distance(block.EndPosition(), {300, 70}), 0.01f);
+}
+
+/// The glyph, rasterised by a screen that has rasterised nothing else.
+GlyphImage RasterisedAlone(const std::string& font, char32_t character, int size, int outline) {
+    TestEngine game;
+    game.CaptureFrame();
+    return CurrentPlatform().screen->Rasterize({CurrentPlatform().assetDir + font, character, size, outline});
+}
+
+TEST(Glyphs, ComeOutTheSameWhateverWasRasterisedBefore) {
+    struct Case {
+        std::string font;
+        char32_t character;
+        int size, outline;
+    };
+    const std::vector<Case> cases{
+        {"/Fonts/main.otf", 'A', 30, 0},       {"/Fonts/main.otf", 'A', 30, 3},
+        {"/Fonts/main.otf", 'g', 44, 0},       {"/Fonts/main.otf", 'g', 44, 3},
+        {"/Fonts/main.otf", 'A', 44, 2},       {"/Fonts/fallback.ttc", U'分', 30, 0},
+        {"/Fonts/fallback.ttc", U'分', 44, 2}, {"/Fonts/main.otf", 'g', 30, 0}};
+    std::vector<GlyphImage> alone;
+    for (const Case& glyph : cases) {
+        alone.push_back(RasterisedAlone(glyph.font, glyph.character, glyph.size, glyph.outline));
+    }
+
+    TestEngine game;
+    game.CaptureFrame();
+    for (std::size_t step = 0; step < 2 * cases.size(); ++step) {
+        const std::size_t index = step * 5 % cases.size();
+        const Case& glyph = cases[index];
+        const GlyphImage image = CurrentPlatform().screen->Rasterize(
+            {CurrentPlatform().assetDir + glyph.font, glyph.character, glyph.size, glyph.outline});
+        EXPECT_EQ(image.offset, alone[index].offset) << index;
+        EXPECT_TRUE(image.image.size == alone[index].image.size &&
+                    image.image.pixels == alone[index].image.pixels)
+            << index;
+    }
 }
 
 }  // namespace

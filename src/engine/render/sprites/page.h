@@ -42,6 +42,9 @@ public:
     /// a page with no file may still change, and has none.
     Texture& Use(Screen& screen, int halvings = 0);
 
+    /// `Use` would find what it asks for on the device.
+    bool IsReady(int halvings = 0) const { return (file.empty() ? 0 : halvings) < std::ssize(textures); }
+
     std::int64_t LastUsed() const { return lastUsed; }
     /// It was decoded and uploaded ahead of a draw that has not come yet, and is not to be released
     /// before that.

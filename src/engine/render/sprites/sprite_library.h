@@ -37,7 +37,7 @@ public:
     std::vector<std::string> SpritePaths();
 
     /// Puts a part of the pages decoded in the background on the device, so that no frame takes all of
-    /// it, or else makes one smaller copy of a page kept for good. On the main thread, once a frame.
+    /// it, or else makes one smaller copy of a page kept for good. On the main thread, at most once a frame.
     void UploadDecoded(Screen& screen);
 
     /// Frees the pages that have gone undrawn for longest until the rest is within the budget, but none that

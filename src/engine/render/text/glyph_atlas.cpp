@@ -33,6 +33,7 @@ int GlyphAtlas::RasterSize(float pixels) {
 }
 
 void GlyphAtlas::BeginFrame() {
+    newThisFrame = 0;
     if (pages.size() <= kMostPages) return;
     glyphs.clear();
     pages.clear();
@@ -42,6 +43,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(Screen& screen, char32_t character, int
     const auto [entry, isNew] = glyphs.try_emplace({size, outline, character});
     Glyph& glyph = entry->second;
     if (!isNew) return glyph;
+    ++newThisFrame;
 
     const auto [image, offset] = screen.Rasterize({FontFileOf(character), character, size, outline});
     const Vec2i outer = image.size + 2 * kMargin;

@@ -28,6 +28,8 @@ public:
 
     /// Starts afresh when many pages have filled up.
     void BeginFrame();
+    /// The glyphs rasterised since `BeginFrame`.
+    int NewThisFrame() const { return newThisFrame; }
 
 private:
     /// Finds room on the last page or a new one.
@@ -37,6 +39,7 @@ private:
     std::deque<Page> pages;
     Vec2i cursor;
     int rowHeight = 0;
+    int newThisFrame = 0;
 };
 
 }  // namespace engine
