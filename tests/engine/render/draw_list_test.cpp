@@ -119,6 +119,51 @@ TEST_F(Drawing, OnlyASolidCoverOfTheWholeScreenHidesWhatCameBefore) {
     EXPECT_TRUE(list.Batches().front().source.opaque);
 }
 
+TEST_F(Drawing, ADrawJoinsAnEarlierBatchOfItsPageUnlessSomethingBetweenCoversItsPixels) {
+    Page otherPage{{40, 40}};
+    Sprite other{"other"};
+    other.page = &otherPage;
+    other.uv = sprite.uv;
+    struct Draw {
+        const Sprite* sprite;
+        float left, right;
+    };
+    struct Case {
+        std::string_view name;
+        std::vector<Draw> draws;
+        /// The page of each batch in order, and how many draws it holds.
+        std::vector<std::pair<const Sprite*, std::size_t>> batches;
+    };
+    const std::vector<Case> cases{
+        {"apart", {{&sprite, 0, 50}, {&other, 60, 100}, {&sprite, 110, 150}}, {{&sprite, 2}, {&other, 1}}},
+        {"touching", {{&sprite, 0, 50}, {&other, 50, 100}, {&sprite, 100, 150}}, {{&sprite, 2}, {&other, 1}}},
+        {"over the later one", {{&sprite, 0, 50}, {&other, 40, 100}, {&sprite, 90, 150}},
+         {{&sprite, 1}, {&other, 1}, {&sprite, 1}}},
+        {"over the earlier one only", {{&sprite, 0, 50}, {&other, 25, 75}, {&sprite, 100, 150}},
+         {{&sprite, 2}, {&other, 1}}},
+        {"past a batch that stops it", {{&sprite, 0, 50}, {&other, 60, 100}, {nullptr, 90, 150}, {&sprite, 110, 150}},
+         {{&sprite, 1}, {&other, 1}, {nullptr, 1}, {&sprite, 1}}},
+    };
+    for (const Case& test : cases) {
+        Restart();
+        for (const Draw& draw : test.draws) list.Add(draw.sprite, {{draw.left, 0}, {draw.right, 50}}, kWhite);
+        std::vector<std::pair<const Sprite*, std::size_t>> batches;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const Sprite* source = batch.source.page == &page ? &sprite : batch.source.page ? &other : nullptr;
+            batches.emplace_back(source, list.Vertices(batch).size() / 6);
+        }
+        EXPECT_EQ(batches, test.batches) << test.name;
+    }
+
+    // What joins a batch comes after what was in it.
+    Restart();
+    list.Add(&sprite, {{0, 0}, {50, 50}}, kWhite);
+    list.Add(&other, {{60, 0}, {100, 50}}, kWhite);
+    list.Add(&sprite, {{0, 0}, {50, 50}}, kWhite.WithAlpha(0.5f));
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Vertices(list.Batches().front()).back().color.a, 128);
+}
+
 TEST_F(Drawing, NineSlicesKeepTheirBordersUntilThereIsNoRoom) {
     sprite.border = {.left = 10, .top = 4, .right = 10, .bottom = 8};
     AddSliced(list, &sprite, kSquare, kWhite);

@@ -13,6 +13,9 @@ constexpr float kLeastOpaqueArea = 128 * 128;
 constexpr float kMostTexelsPerPixel = 2.8f;
 /// Alphas closer than this to 0 or 1 round to it.
 constexpr float kAlphaStep = 0.5f / 255;
+/// How many batches back a draw looks for one of its source, so that a long list costs no more than a short
+/// one for each of its draws.
+constexpr std::size_t kBatchesLookedBack = 48;
 
 std::array<Vec2, 4> CornersOf(Rect rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
@@ -49,8 +52,7 @@ bool Fills(std::span<const Vertex> corners, Rect rect) {
 void DrawList::Begin(Rect newView, Vec2i pixels) {
     view = newView;
     screenSize = pixels;
-    vertices.clear();
-    batches.clear();
+    batchCount = 0;
     covered = false;
     SetState({});
 }
@@ -190,25 +192,55 @@ void DrawList::AddMasked(Source source, std::span<const Vertex> corners) {
 void DrawList::Emit(Source source, std::span<const Vertex> corners) {
     if (corners.size() < 3) return;
     if (source.opaque && Fills(corners, {{}, screenSize})) {
-        vertices.clear();
-        batches.clear();
+        batchCount = 0;
         covered = true;
     }
-    if (batches.empty() || batches.back().source != source) batches.push_back({source, vertices.size(), 0});
 
     // The device refuses a whole batch for one texture coordinate that rounding took past the page's edge.
     const auto convert = [this](const Vertex& corner) {
         return ScreenVertex{corner.position, glm::clamp(corner.uv, 0.0f, 1.0f),
                             ToPixel(corner.color, state.blend)};
     };
+    Rect area{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners) {
+        area.min = glm::min(area.min, corner.position);
+        area.max = glm::max(area.max, corner.position);
+    }
+
+    std::vector<ScreenVertex>& out = BatchFor(source, area).vertices;
     const ScreenVertex hub = convert(corners[0]);
     ScreenVertex last = convert(corners[1]);
     for (const Vertex& corner : corners.subspan(2)) {
-        vertices.push_back(hub);
-        vertices.push_back(last);
-        last = vertices.emplace_back(convert(corner));
+        out.push_back(hub);
+        out.push_back(last);
+        last = out.emplace_back(convert(corner));
     }
-    batches.back().count = vertices.size() - batches.back().first;
+}
+
+// Only what covers the same pixels must keep its order: a pixel is drawn by the triangles whose corners
+// surround its centre, so those whose bounds merely touch share none.
+DrawList::Batch& DrawList::BatchFor(Source source, Rect area) {
+    if (batchCount > 0 && batches[batchCount - 1].source == source) {
+        Rect& run = batches[batchCount - 1].parts.back();
+        run = {glm::min(run.min, area.min), glm::max(run.max, area.max)};
+        return batches[batchCount - 1];
+    }
+    const std::size_t stop = batchCount > kBatchesLookedBack ? batchCount - kBatchesLookedBack : 0;
+    for (std::size_t index = batchCount; index-- > stop;) {
+        Batch& batch = batches[index];
+        if (batch.source == source) {
+            batch.parts.push_back(area);
+            return batch;
+        }
+        if (std::ranges::any_of(batch.parts, [area](Rect part) { return Overlap(part, area); })) break;
+    }
+
+    if (batchCount == batches.size()) batches.emplace_back();
+    Batch& batch = batches[batchCount++];
+    batch.source = source;
+    batch.vertices.clear();
+    batch.parts.assign(1, area);
+    return batch;
 }
 
 }  // namespace engine

@@ -46,9 +46,13 @@ public:
         bool operator==(const Source&) const = default;
     };
 
+    /// A draw that changes nothing that was drawn between it and an earlier batch of its source joins that
+    /// batch, since the device takes much longer over many small batches than over few large ones.
     struct Batch {
         Source source;
-        std::size_t first, count;
+        std::vector<ScreenVertex> vertices;
+        /// In pixels, around what was added to it, a rectangle for each run of additions in a row.
+        std::vector<Rect> parts;
     };
 
     /// Empties the list for a screen of `pixels` that shows `view` of the world.
@@ -80,10 +84,9 @@ public:
     /// False when nothing within `rect` could be seen.
     bool IsVisible(Rect rect) const;
 
-    const std::vector<Batch>& Batches() const { return batches; }
-    std::span<const ScreenVertex> Vertices(const Batch& batch) const {
-        return std::span{vertices}.subspan(batch.first, batch.count);
-    }
+    /// In the order to draw them.
+    std::span<const Batch> Batches() const { return std::span{batches}.first(batchCount); }
+    std::span<const ScreenVertex> Vertices(const Batch& batch) const { return batch.vertices; }
     /// Whether the first batch hides the whole screen, which then needs no clearing.
     bool CoversScreen() const { return covered; }
 
@@ -100,6 +103,8 @@ private:
     void AddPolygon(Source source, std::span<const Vertex> corners);
     void AddMasked(Source source, std::span<const Vertex> corners);
     void Emit(Source source, std::span<const Vertex> corners);
+    /// The batch of `source` that what covers `area` may join, or else a new one at the end.
+    Batch& BatchFor(Source source, Rect area);
 
     Rect view;
     Vec2 screenSize;
@@ -109,8 +114,9 @@ private:
     Rect bounds;
     std::optional<MaskEdges> mask;
 
-    std::vector<ScreenVertex> vertices;
+    /// Those from `batchCount` on are kept from earlier frames for their room.
     std::vector<Batch> batches;
+    std::size_t batchCount = 0;
     bool covered = false;
 };
 
