@@ -105,6 +105,51 @@ TEST_F(DecodeAhead, APageShowsOnlyItsOwnPixelsInTexturesThatAnotherOfItsSizeLetG
     EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels);
 }
 
+/// The game's screen, counting the textures that it makes.
+class CountingScreen final : public Screen {
+public:
+    explicit CountingScreen(Screen& inner) : inner(inner) {}
+
+    Bitmap Decode(const std::string& file) const override { return inner.Decode(file); }
+    GlyphImage Rasterize(const GlyphRequest& request) override { return inner.Rasterize(request); }
+    std::unique_ptr<Texture> CreateTexture(Vec2i size) override {
+        ++made;
+        return inner.CreateTexture(size);
+    }
+    std::unique_ptr<Texture> Halve(const Texture& texture) override { return inner.Halve(texture); }
+    bool WantsFrame() const override { return inner.WantsFrame(); }
+    void DrawToDisplay() override { inner.DrawToDisplay(); }
+    const Texture& DrawToTexture() override { return inner.DrawToTexture(); }
+    void Clear(Color color) override { inner.Clear(color); }
+    void Draw(const Texture* texture, bool opaque, std::span<const ScreenVertex> triangles) override {
+        inner.Draw(texture, opaque, triangles);
+    }
+    void Flush() override { inner.Flush(); }
+    void Present() override { inner.Present(); }
+    int DisplayWidth() const override { return inner.DisplayWidth(); }
+    void SetTextInput(bool on) override { inner.SetTextInput(on); }
+
+    int made = 0;
+
+private:
+    Screen& inner;
+};
+
+TEST_F(DecodeAhead, ARoomMadeAtTheAskingIsTheOneThatTheUploadFills) {
+    CountingScreen counting{GetScreen()};
+    page.MakeRoom(counting);
+    page.MakeRoom(counting);
+    EXPECT_EQ(counting.made, 1);
+    page.Decode(counting);
+    while (page.Bytes() == 0) page.UploadDecoded(counting, page.Size().x * 100);
+    EXPECT_EQ(counting.made, 1);
+    EXPECT_TRUE(game.CaptureFrame().pixels == expected.pixels);
+
+    // One that is on the device needs none.
+    page.MakeRoom(counting);
+    EXPECT_EQ(counting.made, 1);
+}
+
 TEST(WorkAhead, WaitsForAFrameThatDrawsNothingForTheFirstTime) {
     TestEngine game{{.screenSize = {200, 200}, .drawsEveryFrame = true}};
     CreateObject("camera").Add<Camera>().orthographicSize = 1;

@@ -17,6 +17,12 @@ void Page::Decode(const Screen& screen) {
     awaitsUpload = true;
 }
 
+void Page::MakeRoom(Screen& screen) {
+    // A decode under way holds the lock; its upload makes the texture then.
+    const std::unique_lock guard{lock, std::try_to_lock};
+    if (guard.owns_lock() && textures.empty() && !staged) staged = screen.CreateTexture(size);
+}
+
 std::size_t Page::UploadDecoded(Screen& screen, std::size_t pixels) {
     if (!awaitsUpload) return 0;
     const std::unique_lock guard{lock, std::try_to_lock};

@@ -27,6 +27,10 @@ public:
 
     /// Decodes the file ahead of the first draw. Safe on any thread.
     void Decode(const Screen& screen);
+    /// Makes the texture that the pixels of `Decode` will go to, unless the page has one. On the main thread,
+    /// when the decode is asked for: the device clears a new texture, which takes as long as filling it, and
+    /// the frame that asks is most often one that builds a scene.
+    void MakeRoom(Screen& screen);
 
     /// Puts up to `pixels` more of what `Decode` made on the device, a band of whole rows at a time, and
     /// returns how many it put. On the main thread; it never waits for a decode that is under way.

@@ -20,10 +20,11 @@ public:
     const Asset* Find(std::string_view path) override { return library.FindSprite(path); }
 
     std::function<void()> BackgroundWork(std::string_view path, bool keepInMemory) override {
-        const Screen* screen = CurrentPlatform().screen;
+        Screen* screen = CurrentPlatform().screen;
         const Sprite* sprite = library.FindSprite(path);
         if (!screen || !sprite || sprite->page->pinned) return {};
         sprite->page->pinned = keepInMemory;
+        sprite->page->MakeRoom(*screen);
         return [page = sprite->page, screen] { page->Decode(*screen); };
     }
 
