@@ -10,7 +10,20 @@ namespace {
 /// no width.
 Bitmap Render(TTF_Font* font, char32_t character) {
     const SurfaceHandle surface{TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})};
-    return surface ? ToImage(*surface) : Bitmap{};
+    if (!surface) return {};
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return ToImage(*surface);
+    // White in the colour that the font library gives, so the cover alone makes the premultiplied pixel.
+    Bitmap image{{surface->w, surface->h}, std::vector<Pixel>(static_cast<std::size_t>(surface->w) * surface->h)};
+    const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        Pixel* out = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * surface->w;
+        for (int x = 0; x < surface->w; ++x) {
+            const auto cover = static_cast<std::uint8_t>(row[x] >> 24);
+            out[x] = {cover, cover, cover, cover};
+        }
+    }
+    return image;
 }
 
 /// An outline is hollow; this puts the glyph's body into it.
