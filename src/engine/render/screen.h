@@ -65,6 +65,12 @@ public:
     /// Safe on any thread. Throws when the file cannot be read.
     virtual Bitmap Decode(const std::string& file) const = 0;
     virtual GlyphImage Rasterize(const GlyphRequest& request) = 0;
+    /// What `Rasterize` gives for each, in their order, perhaps on several threads at once.
+    virtual std::vector<GlyphImage> RasterizeAll(std::span<const GlyphRequest> requests) {
+        std::vector<GlyphImage> glyphs;
+        for (const GlyphRequest& request : requests) glyphs.push_back(Rasterize(request));
+        return glyphs;
+    }
     /// Its pixels are undefined until they are written.
     virtual std::unique_ptr<Texture> CreateTexture(Vec2i size) = 0;
     /// A copy in which each pixel is the mean of four. It may be called in the middle of a frame.

@@ -13,10 +13,12 @@ Bitmap Render(TTF_Font* font, char32_t character) {
     if (!surface) return {};
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return ToImage(*surface);
     // White in the colour that the font library gives, so the cover alone makes the premultiplied pixel.
-    Bitmap image{{surface->w, surface->h}, std::vector<Pixel>(static_cast<std::size_t>(surface->w) * surface->h)};
+    Bitmap image{{surface->w, surface->h},
+                 std::vector<Pixel>(static_cast<std::size_t>(surface->w) * surface->h)};
     const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch);
         Pixel* out = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * surface->w;
         for (int x = 0; x < surface->w; ++x) {
             const auto cover = static_cast<std::uint8_t>(row[x] >> 24);
@@ -61,7 +63,7 @@ GlyphImage Cropped(const GlyphImage& glyph) {
 
 }  // namespace
 
-FontRasterizer::FontRasterizer() {
+FontRasterizer::FontRasterizer(int members) : fonts(static_cast<std::size_t>(members)) {
     if (TTF_Init() != 0) Fail("cannot start the font library");
 }
 
@@ -70,12 +72,13 @@ FontRasterizer::~FontRasterizer() {
     TTF_Quit();
 }
 
-TTF_Font* FontRasterizer::FontAt(const std::string& file, int size, int outline) {
-    auto& [font, fontSize] = fonts[{file, outline}];
+TTF_Font* FontRasterizer::FontAt(Fonts& own, const std::string& file, int size, int outline) {
+    auto& [font, fontSize] = own[{file, outline}];
     if (font) {
         if (std::exchange(fontSize, size) != size) TTF_SetFontSize(font.get(), size);
         return font.get();
     }
+    const std::scoped_lock guard{shared};
     std::string& bytes = files[file];
     if (bytes.empty()) {
         std::optional<std::string> read = ReadFile(file);
@@ -91,15 +94,17 @@ TTF_Font* FontRasterizer::FontAt(const std::string& file, int size, int outline)
     return font.get();
 }
 
-GlyphImage FontRasterizer::Rasterize(const GlyphRequest& request) {
-    TTF_Font* font = FontAt(request.fontFile, request.size, 0);
+GlyphImage FontRasterizer::Rasterize(const GlyphRequest& request, int member) {
+    Fonts& own = fonts.at(static_cast<std::size_t>(member));
+    TTF_Font* font = FontAt(own, request.fontFile, request.size, 0);
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, request.character, &left, nullptr, nullptr, &top, nullptr);
     GlyphImage glyph{Render(font, request.character),
                      {std::min(left, 0), std::max(top, TTF_FontAscent(font))}};
 
     if (request.outline > 0) {
-        Bitmap outline = Render(FontAt(request.fontFile, request.size, request.outline), request.character);
+        Bitmap outline =
+            Render(FontAt(own, request.fontFile, request.size, request.outline), request.character);
         FillOutline(outline, glyph.image, request.outline);
         glyph = {std::move(outline), glyph.offset + Vec2i{-1, 1} * request.outline};
     }

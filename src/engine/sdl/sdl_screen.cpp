@@ -1,5 +1,8 @@
 #include "engine/sdl/sdl_screen.h"
 
+#include <algorithm>
+#include <thread>
+
 #include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -45,6 +48,12 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Threads that rasterise glyphs beside the main one: the first frame of a panel may need dozens.
+int GlyphHelpers() {
+    constexpr int kMost = 3;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMost);
+}
+
 /// Once glibc has seen a large block freed it puts the next ones on the heap, where the pixels of released
 /// pages leave holes that stay resident.
 void ReturnLargeBlocksWhenFreed() {
@@ -72,6 +81,8 @@ SdlScreen::Video::~Video() {
 
 SdlScreen::SdlScreen(const std::string& drivers, const char* title, Vec2i windowSize, Uint32 windowFlags)
     : video(drivers),
+      fonts(GlyphHelpers() + 1),
+      glyphCrew(GlyphHelpers()),
       window(Checked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.x,
                                       windowSize.y, windowFlags | SDL_WINDOW_OPENGL),
                      "cannot open a window")),
@@ -83,6 +94,14 @@ SdlScreen::SdlScreen(const std::string& drivers, const char* title, Vec2i window
 
 Bitmap SdlScreen::Decode(const std::string& file) const {
     return ToImage(*LoadSurface(file));
+}
+
+std::vector<GlyphImage> SdlScreen::RasterizeAll(std::span<const GlyphRequest> requests) {
+    std::vector<GlyphImage> glyphs(requests.size());
+    glyphCrew.Share(requests.size(), [&](std::size_t index, int member) {
+        glyphs[index] = fonts.Rasterize(requests[index], member);
+    });
+    return glyphs;
 }
 
 std::unique_ptr<Texture> SdlScreen::CreateTexture(Vec2i size) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/crew.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/font_rasterizer.h"
 #include "engine/sdl/handle.h"
@@ -13,7 +14,8 @@ namespace engine::sdl {
 class SdlScreen : public Screen {
 public:
     Bitmap Decode(const std::string& file) const override;
-    GlyphImage Rasterize(const GlyphRequest& request) override { return fonts.Rasterize(request); }
+    GlyphImage Rasterize(const GlyphRequest& request) override { return fonts.Rasterize(request, 0); }
+    std::vector<GlyphImage> RasterizeAll(std::span<const GlyphRequest> requests) override;
     std::unique_ptr<Texture> CreateTexture(Vec2i size) override;
     std::unique_ptr<Texture> Halve(const Texture& texture) override;
 
@@ -48,6 +50,8 @@ private:
 
     Video video;
     FontRasterizer fonts;
+    /// Rasterises beside the main thread, with the members of `fonts` after its own.
+    Crew glyphCrew;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     TextureShelf shelf;

@@ -137,11 +137,14 @@ TEST_F(Drawing, ADrawJoinsAnEarlierBatchOfItsPageUnlessSomethingBetweenCoversIts
     const std::vector<Case> cases{
         {"apart", {{&sprite, 0, 50}, {&other, 60, 100}, {&sprite, 110, 150}}, {{&sprite, 2}, {&other, 1}}},
         {"touching", {{&sprite, 0, 50}, {&other, 50, 100}, {&sprite, 100, 150}}, {{&sprite, 2}, {&other, 1}}},
-        {"over the later one", {{&sprite, 0, 50}, {&other, 40, 100}, {&sprite, 90, 150}},
+        {"over the later one",
+         {{&sprite, 0, 50}, {&other, 40, 100}, {&sprite, 90, 150}},
          {{&sprite, 1}, {&other, 1}, {&sprite, 1}}},
-        {"over the earlier one only", {{&sprite, 0, 50}, {&other, 25, 75}, {&sprite, 100, 150}},
+        {"over the earlier one only",
+         {{&sprite, 0, 50}, {&other, 25, 75}, {&sprite, 100, 150}},
          {{&sprite, 2}, {&other, 1}}},
-        {"past a batch that stops it", {{&sprite, 0, 50}, {&other, 60, 100}, {nullptr, 90, 150}, {&sprite, 110, 150}},
+        {"past a batch that stops it",
+         {{&sprite, 0, 50}, {&other, 60, 100}, {nullptr, 90, 150}, {&sprite, 110, 150}},
          {{&sprite, 1}, {&other, 1}, {nullptr, 1}, {&sprite, 1}}},
     };
     for (const Case& test : cases) {
@@ -149,7 +152,9 @@ TEST_F(Drawing, ADrawJoinsAnEarlierBatchOfItsPageUnlessSomethingBetweenCoversIts
         for (const Draw& draw : test.draws) list.Add(draw.sprite, {{draw.left, 0}, {draw.right, 50}}, kWhite);
         std::vector<std::pair<const Sprite*, std::size_t>> batches;
         for (const DrawList::Batch& batch : list.Batches()) {
-            const Sprite* source = batch.source.page == &page ? &sprite : batch.source.page ? &other : nullptr;
+            const Sprite* source = batch.source.page == &page ? &sprite
+                                   : batch.source.page        ? &other
+                                                              : nullptr;
             batches.emplace_back(source, list.Vertices(batch).size() / 6);
         }
         EXPECT_EQ(batches, test.batches) << test.name;

@@ -105,6 +105,23 @@ TEST(Glyphs, ComeOutTheSameWhateverWasRasterisedBefore) {
                     image.image.pixels == alone[index].image.pixels)
             << index;
     }
+
+    // Also when they are shared out over several threads, each with fonts of its own.
+    std::vector<std::string> files;
+    files.reserve(3 * cases.size());
+    std::vector<GlyphRequest> requests;
+    for (std::size_t step = 0; step < 3 * cases.size(); ++step) {
+        const Case& glyph = cases[step * 3 % cases.size()];
+        requests.push_back({files.emplace_back(CurrentPlatform().assetDir + glyph.font), glyph.character,
+                            glyph.size, glyph.outline});
+    }
+    const std::vector<GlyphImage> images = CurrentPlatform().screen->RasterizeAll(requests);
+    ASSERT_EQ(images.size(), requests.size());
+    for (std::size_t step = 0; step < images.size(); ++step) {
+        const std::size_t index = step * 3 % cases.size();
+        EXPECT_EQ(images[step].offset, alone[index].offset) << step;
+        EXPECT_TRUE(images[step].image.pixels == alone[index].image.pixels) << step;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/render/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/per_game.h"
 #include "engine/platform/platform.h"
@@ -39,15 +42,46 @@ void GlyphAtlas::BeginFrame() {
     pages.clear();
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(Screen& screen, char32_t character, int size, int outline) {
-    const auto [entry, isNew] = glyphs.try_emplace({size, outline, character});
-    Glyph& glyph = entry->second;
-    if (!isNew) return glyph;
-    ++newThisFrame;
+void GlyphAtlas::Prepare(Screen& screen, std::span<const Key> keys) {
+    std::vector<Key> missing;
+    for (const Key& key : keys) {
+        if (!glyphs.contains(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+    }
+    if (missing.size() < 2) return;
 
-    const auto [image, offset] = screen.Rasterize({FontFileOf(character), character, size, outline});
+    std::vector<std::string> files;
+    files.reserve(missing.size());
+    std::vector<GlyphRequest> requests;
+    for (const Key& key : missing) {
+        requests.push_back(
+            {files.emplace_back(FontFileOf(key.character)), key.character, key.size, key.outline});
+    }
+    std::vector<GlyphImage> rasterised;
+    try {
+        rasterised = screen.RasterizeAll(requests);
+    } catch (...) {
+        // Left to `Get`, which reports the glyph that cannot be rasterised once.
+        return;
+    }
+    for (std::size_t index = 0; index < missing.size(); ++index) {
+        Place(screen, glyphs[missing[index]], rasterised[index]);
+    }
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(Screen& screen, Key key) {
+    const auto [entry, isNew] = glyphs.try_emplace(key);
+    Glyph& glyph = entry->second;
+    if (isNew)
+        Place(screen, glyph,
+              screen.Rasterize({FontFileOf(key.character), key.character, key.size, key.outline}));
+    return glyph;
+}
+
+void GlyphAtlas::Place(Screen& screen, Glyph& glyph, const GlyphImage& rasterised) {
+    ++newThisFrame;
+    const auto& [image, offset] = rasterised;
     const Vec2i outer = image.size + 2 * kMargin;
-    if (image.pixels.empty() || std::max(outer.x, outer.y) > kPageSize) return glyph;
+    if (image.pixels.empty() || std::max(outer.x, outer.y) > kPageSize) return;
 
     const Vec2i place = Reserve(outer);
     pages.back().Use(screen).Write(place + kMargin, image);
@@ -56,7 +90,6 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(Screen& screen, char32_t character, int
                        Vec2{place.x + outer.x, place.y} / float{kPageSize}};
     glyph.rect.min = Vec2i{offset.x, offset.y - image.size.y} - kMargin;
     glyph.rect.max = glyph.rect.min + Vec2{outer};
-    return glyph;
 }
 
 Vec2i GlyphAtlas::Reserve(Vec2i size) {

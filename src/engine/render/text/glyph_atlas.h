@@ -1,8 +1,9 @@
 #pragma once
 
+#include <compare>
 #include <deque>
 #include <map>
-#include <tuple>
+#include <span>
 
 #include "engine/render/sprites/page.h"
 #include "engine/render/sprites/sprite.h"
@@ -23,8 +24,19 @@ public:
     /// needs few of them, and small ones are doubled, which keeps them crisp between whole pixels.
     static int RasterSize(float pixels);
 
-    /// `size` and `outline` are in pixels. The glyph is good until the next frame.
-    const Glyph& Get(Screen& screen, char32_t character, int size, int outline);
+    struct Key {
+        /// Both in pixels.
+        int size, outline;
+        char32_t character;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    /// Rasterises those of `keys` that are not in yet all at once, since the screen may share them out over
+    /// several threads.
+    void Prepare(Screen& screen, std::span<const Key> keys);
+    /// The glyph is good until the next frame.
+    const Glyph& Get(Screen& screen, Key key);
 
     /// Starts afresh when many pages have filled up.
     void BeginFrame();
@@ -32,10 +44,12 @@ public:
     int NewThisFrame() const { return newThisFrame; }
 
 private:
+    /// Puts the picture of `glyph` on a page.
+    void Place(Screen& screen, Glyph& glyph, const GlyphImage& rasterised);
     /// Finds room on the last page or a new one.
     Vec2i Reserve(Vec2i size);
 
-    std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
+    std::map<Key, Glyph> glyphs;
     std::deque<Page> pages;
     Vec2i cursor;
     int rowHeight = 0;

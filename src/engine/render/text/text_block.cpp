@@ -146,22 +146,33 @@ void TextBlock::Draw(DrawList& list, Color color) {
 
     const float shrink = fittedSize / style.size;
     const float outline = style.outlineWidth * shrink;
+    const int size = GlyphAtlas::RasterSize(fittedSize * list.PixelsPerUnit());
+    const int outlinePixels = OutlinePixels(outline, size);
+
+    std::vector<GlyphAtlas::Key> keys;
+    for (const int width : {outlinePixels, 0}) {
+        for (const Glyph& placed : glyphs) keys.push_back({size, width, placed.character});
+    }
+    PerGame<GlyphAtlas>().Prepare(*CurrentPlatform().screen, keys);
+
     const Color edge = style.outlineColor.WithAlpha(style.outlineColor.a * color.a);
-    if (style.shadowDrop != 0) DrawGlyphs(list, edge, outline, style.shadowDrop * shrink);
-    if (outline > 0) DrawGlyphs(list, edge, outline, 0);
-    DrawGlyphs(list, color, 0, 0);
+    if (style.shadowDrop != 0) DrawGlyphs(list, edge, size, outlinePixels, style.shadowDrop * shrink);
+    if (outline > 0) DrawGlyphs(list, edge, size, outlinePixels, 0);
+    DrawGlyphs(list, color, size, 0, 0);
 }
 
-void TextBlock::DrawGlyphs(DrawList& list, Color color, float outline, float drop) const {
+int TextBlock::OutlinePixels(float outline, int size) const {
+    const float unitsPerPixel = fittedSize / static_cast<float>(size);
+    return outline > 0 ? std::max(static_cast<int>(std::lround(outline / unitsPerPixel)), 1) : 0;
+}
+
+void TextBlock::DrawGlyphs(DrawList& list, Color color, int size, int outline, float drop) const {
     Screen& screen = *CurrentPlatform().screen;
     GlyphAtlas& atlas = PerGame<GlyphAtlas>();
-    const int size = GlyphAtlas::RasterSize(fittedSize * list.PixelsPerUnit());
     const float unitsPerPixel = fittedSize / static_cast<float>(size);
-    const int outlinePixels =
-        outline > 0 ? std::max(static_cast<int>(std::lround(outline / unitsPerPixel)), 1) : 0;
 
     for (const Glyph& placed : glyphs) {
-        const auto& [sprite, rect] = atlas.Get(screen, placed.character, size, outlinePixels);
+        const auto& [sprite, rect] = atlas.Get(screen, {size, outline, placed.character});
         const Vec2 pen = placed.pen - Vec2{0, drop};
         if (sprite.page) {
             list.Add(&sprite, {pen + rect.min * unitsPerPixel, pen + rect.max * unitsPerPixel}, color);

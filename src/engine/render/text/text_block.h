@@ -58,7 +58,10 @@ private:
     };
 
     void LayOut();
-    void DrawGlyphs(DrawList& list, Color color, float outline, float drop) const;
+    /// The outline's width in the pixels of glyphs rasterised at `size`, from its width in world units.
+    int OutlinePixels(float outline, int size) const;
+    /// `size` and `outline` in pixels.
+    void DrawGlyphs(DrawList& list, Color color, int size, int outline, float drop) const;
 
     std::string text;
     TextStyle style;
