@@ -1,5 +1,7 @@
 #include "engine/core/crew.h"
 
+#include <utility>
+
 namespace engine {
 
 Crew::~Crew() {

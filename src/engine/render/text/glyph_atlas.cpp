@@ -70,11 +70,11 @@ void GlyphAtlas::Prepare(Screen& screen, std::span<const Key> keys) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(Screen& screen, Key key) {
     const auto [entry, isNew] = glyphs.try_emplace(key);
-    Glyph& glyph = entry->second;
-    if (isNew)
-        Place(screen, glyph,
-              screen.Rasterize({FontFileOf(key.character), key.character, key.size, key.outline}));
-    return glyph;
+    if (isNew) {
+        const GlyphRequest request{FontFileOf(key.character), key.character, key.size, key.outline};
+        Place(screen, entry->second, screen.Rasterize(request));
+    }
+    return entry->second;
 }
 
 void GlyphAtlas::Place(Screen& screen, Glyph& glyph, const GlyphImage& rasterised) {
