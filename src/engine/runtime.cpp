@@ -13,6 +13,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/unsaved_work.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer/pointer_router.h"
@@ -48,7 +49,7 @@ Runtime::Runtime(Platform platform, Catalog catalog) : lastRealTime(platform.clo
 }
 
 Runtime::~Runtime() {
-    NotifyAll("quit notice", [](Component& component) { component.OnAppQuit(); });
+    End();
     PerGame<AssetStore>().Abandon();
 
     // Components and routines are freed while everything that their destructors may touch still stands.
@@ -57,6 +58,12 @@ Runtime::~Runtime() {
     PerGame<TweenRunner>().Clear();
     PerGame<Scheduler>().Sweep();
     world.Sweep();
+}
+
+void Runtime::End() {
+    if (std::exchange(ended, true)) return;
+    NotifyAll("quit notice", [](Component& component) { component.OnAppQuit(); });
+    Unsaved().RetryAll();
 }
 
 void Runtime::Step() {
@@ -97,6 +104,7 @@ void Runtime::Step() {
     scheduler.Sweep();
     world.Sweep();
     Prefs().Save();
+    Unsaved().RetryDue();
 }
 
 void Runtime::RunFixedSteps() {

@@ -16,8 +16,12 @@ namespace engine {
 class Runtime {
 public:
     Runtime(Platform platform, Catalog catalog);
-    /// Sends the quit notice and writes the preferences. No destroyed steps run.
+    /// Ends the game, if `End` has not. No destroyed steps run.
     ~Runtime();
+
+    /// Sends the quit notice and writes whatever is still unsaved, once. The game's storage stands until
+    /// the destructor, so `Unsaved()` then tells whether everything was written.
+    void End();
 
     /// Runs one frame. While the app is paused nothing runs and game time stands still.
     void Step();
@@ -48,6 +52,7 @@ private:
     double fixedTime = 0;
     bool focused = true;
     bool paused = false;
+    bool ended = false;
 };
 
 /// Asks the app to end after this frame.

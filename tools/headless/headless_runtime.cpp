@@ -44,7 +44,7 @@ void HeadlessRuntime::Launch() {
     runtime.emplace(Platform{.clock = &clock,
                              .mixer = options.mixer,
                              .assetDir = DefaultAssetDir(),
-                             .saveDir = saveFolder.Path(),
+                             .saveDir = SaveDir(),
                              .screenSize = options.screenSize,
                              .processorCount = kProcessors,
                              .seed = options.seed,

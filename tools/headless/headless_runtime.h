@@ -52,6 +52,8 @@ struct HeadlessOptions {
     /// Draws every frame with a real renderer. A picture can be taken without it.
     bool drawsEveryFrame = false;
     bool savesToDisk = false;
+    /// A folder of the caller's to save in, in place of a temporary one.
+    std::string saveDir;
 };
 
 /// The real engine with no window, a temporary save folder and frames of exactly 1/60 s. It is driven as
@@ -65,7 +67,9 @@ public:
 
     Runtime& Engine() { return *runtime; }
     ManualClock& Clocks() { return clock; }
-    const std::string& SaveDir() const { return saveFolder.Path(); }
+    const std::string& SaveDir() const {
+        return options.saveDir.empty() ? saveFolder.Path() : options.saveDir;
+    }
 
     /// Quits, calls `meanwhile`, and starts a new game with no scene on the same save folder and clocks.
     void Relaunch(const std::function<void()>& meanwhile = {});

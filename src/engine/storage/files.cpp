@@ -22,11 +22,17 @@ File Open(const std::string& path, const char* mode) {
 }
 
 void WriteAndSync(const std::string& path, std::string_view content) {
-    const File file = Open(path, "wb");
-    const bool written = file &&
-                         std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    File file = Open(path, "wb");
+    const bool written =
+        file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
+        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0;
     if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+}
+
+std::string AsideName(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    return aside;
 }
 
 }  // namespace
@@ -52,14 +58,30 @@ std::optional<std::string> ReadFile(const std::string& path) {
 void ReplaceFile(const std::string& path, std::string_view content) {
     if (const fs::path folder = fs::path{path}.parent_path(); !folder.empty()) fs::create_directories(folder);
     const std::string draft = path + ".tmp";
-    WriteAndSync(draft, content);
-    fs::rename(draft, path);
+    try {
+        WriteAndSync(draft, content);
+        fs::rename(draft, path);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+}
+
+std::string WhyWriteFailed(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system ? system->code().message() : error.what();
 }
 
 std::string SetFileAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    std::string aside = AsideName(path);
     fs::rename(path, aside);
+    return aside;
+}
+
+std::string KeepAside(const std::string& path, std::string_view content) {
+    std::string aside = AsideName(path);
+    ReplaceFile(aside, content);
     return aside;
 }
 

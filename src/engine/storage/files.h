@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,17 @@ bool FileExists(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
 
 /// Replaces the file, making its folder if need be. Whenever the program or the machine stops, the file
-/// holds either its old or its new content. Throws `std::system_error` and leaves the old on failure.
+/// holds either its old or its new content. Throws `std::system_error` on failure, and leaves the old
+/// content and no temporary file behind.
 void ReplaceFile(const std::string& path, std::string_view content);
 
-/// Renames a damaged file to a name that is not yet taken, and returns that. Throws on failure.
+/// Why a write failed, as the system puts it ("No space left on device"), or the error's own words.
+std::string WhyWriteFailed(const std::exception& error);
+
+/// Renames a damaged file to a name beside it that is not yet taken, and returns that. Throws on failure.
 std::string SetFileAside(const std::string& path);
+
+/// Writes what a damaged file held to such a name, and returns that. Throws on failure.
+std::string KeepAside(const std::string& path, std::string_view content);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/storage/json_number.h"
 #include "shell/player/io_helper.h"
 #include "shell/util/date_text.h"
+#include "ui_meta/rewards/rewards.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -21,10 +22,21 @@ struct Date {
     std::string (*format)(LocalTime);
 };
 
+/// Names of `VideoRewardType` values. A name that is none is damage, as is a number that no value has.
+struct RewardNames {
+    std::vector<std::string>& names;
+};
+
+/// How many values an enumeration that the file holds has, numbered from 0.
+template <class T>
+constexpr int kValueCount = 0;
+template <>
+constexpr int kValueCount<VideoADPosition> = static_cast<int>(VideoADPosition::Gift) + 1;
+
 void Fields(PlayerLevelTaskData& gift, auto field) {
     field("targetLevel", gift.targetLevel);
     field("claimed", gift.claimed);
-    field("rewards", gift.rewards);
+    field("rewards", RewardNames{gift.rewards});
 }
 
 void Fields(PlayerStarTaskData& chest, auto field) {
@@ -32,7 +44,7 @@ void Fields(PlayerStarTaskData& chest, auto field) {
     field("currentStar", chest.currentStar);
     field("targetStar", chest.targetStar);
     field("claimed", chest.claimed);
-    field("rewards", chest.rewards);
+    field("rewards", RewardNames{chest.rewards});
 }
 
 void Fields(VideoADData& slot, auto field) {
@@ -104,6 +116,8 @@ Json Write(T& value) {
         for (auto& [position, slot] : value) json.push_back(Write(slot));
     } else if constexpr (std::same_as<T, Date>) {
         json = value.time ? value.format(*value.time) : "";
+    } else if constexpr (std::same_as<T, RewardNames>) {
+        json = value.names;
     } else {
         json = value;
     }
@@ -127,9 +141,15 @@ void Read(const Json& json, T& value) {
         for (const VideoADData& slot : slots) value.emplace(slot.adPosition, slot);
     } else if constexpr (std::same_as<T, Date>) {
         value.time = DateText::Parse(json.get<std::string>());
+    } else if constexpr (std::same_as<T, RewardNames>) {
+        Read(json, value.names);
+        for (const std::string& name : value.names) ParseRewardType(name);
     } else if constexpr (std::is_enum_v<T>) {
-        std::underlying_type_t<T> number{};
+        static_assert(kValueCount<T> > 0, "say how many values the enumeration has");
+        int number = 0;
         Read(json, number);
+        if (number < 0 || number >= kValueCount<T>)
+            throw std::runtime_error(fmt::format("no value is {}", number));
         value = static_cast<T>(number);
     } else if constexpr (engine::Numeric<T>) {
         // A number that the field cannot hold would be read as another one.

@@ -43,7 +43,7 @@ public:
     /// The whole record, to be read.
     const GameData& Record() const { return gameData; }
 
-    /// A failed write is a fault; the record keeps its values and the next save tries again.
+    /// A failed write keeps the record as it is and is tried again, as `UnsavedWork` says.
     void SaveData();
     /// Broadcasts "UI_Refresh". A listener that fails is a fault, and does not cut short a grant under way.
     static void AnnounceChange();
@@ -182,10 +182,11 @@ private:
     void LoadGameData();
     void RepairGameData();
     void WriteSaveFile();
+    void SetDamagedFileAside();
 
     GameData gameData;
-    /// An unreadable save is never written over: it has to be set aside first.
-    bool unreadableFileInTheWay = false;
+    /// Why the save file could not be read, while it waits to be set aside. Nothing is written over it.
+    std::optional<std::string> damage;
 };
 
 }  // namespace Korvane::Vardelle

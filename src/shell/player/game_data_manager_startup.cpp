@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/platform/notices.h"
 #include "engine/platform/platform.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/unsaved_work.h"
 #include "host/android_sdk_manager.h"
 #include "host/statistics.h"
 #include "host/wexley_event_manager.h"
@@ -15,11 +17,13 @@
 #include "shell/config/tables/static_config_manager.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/io_helper.h"
+#include "shell/player/single_save.h"
 
 namespace Korvane::Vardelle {
 namespace {
 
 constexpr int kPlayerFrameRate = 60;
+constexpr std::string_view kStore = "save file";
 
 void StartHostBridge(bool useSDK) {
     AndroidSDKManager& bridge = AndroidSDKManager::Instance();
@@ -92,9 +96,8 @@ void GameDataManager::LoadGameData() {
         try {
             gameData = IOHelper::GetData(SaveFile());
             return;
-        } catch (...) {
-            ReportException("reading the save file");
-            unreadableFileInTheWay = true;
+        } catch (const std::exception& error) {
+            damage = error.what();
         }
     }
     gameData = NewGameData(initialLevelProgress, useTestScreen);
@@ -112,11 +115,24 @@ void GameDataManager::RepairGameData() {
 }
 
 void GameDataManager::WriteSaveFile() {
-    Guarded("writing the save file", [this] {
-        if (unreadableFileInTheWay) SetFileAside(SaveFile());
-        unreadableFileInTheWay = false;
+    try {
+        SetDamagedFileAside();
         IOHelper::SetData(SaveFile(), gameData);
-    });
+    } catch (const std::exception& error) {
+        return Unsaved().Failed(kStore, WhyWriteFailed(error), [] {
+            if (Exists() && !SingleSave::IsOpen()) Instance().WriteSaveFile();
+        });
+    }
+    Unsaved().Saved(kStore);
+}
+
+void GameDataManager::SetDamagedFileAside() {
+    if (!damage) return;
+    const std::string aside = SetFileAside(SaveFile());
+    TellPlayer({.title = "Saved game damaged",
+                .text = fmt::format("Your saved game could not be read: {}. A new game begins; the old file "
+                                    "was kept as {}.",
+                                    *std::exchange(damage, std::nullopt), aside)});
 }
 
 }  // namespace Korvane::Vardelle

@@ -2,12 +2,17 @@
 
 #include <filesystem>
 
+#include "engine/platform/notices.h"
 #include "engine/storage/files.h"
+#include "engine/storage/unsaved_work.h"
 #include "support/engine/nested_json.h"
+#include "support/engine/small_disk.h"
 #include "support/engine/test_engine.h"
 
 namespace engine {
 namespace {
+
+using testing::HasSubstr;
 
 TEST(Preferences, KeepTheirValuesAndTypesAcrossARestart) {
     TestEngine game;
@@ -31,7 +36,7 @@ TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
     for (const std::string& text : damaged) {
         game.Relaunch([&] { ReplaceFile(file, text); });
         EXPECT_FALSE(Prefs().Has("count"));
-        ExpectFault(game, "set aside");
+        ExpectNotice(file + ".damaged");
     }
     EXPECT_EQ(ReadFile(file + ".damaged"), damaged[0]);
     for (int copy = 2; copy <= 4; ++copy) {
@@ -50,13 +55,86 @@ TEST(Preferences, AnIntegerBeyondTheStoresIsDamage) {
             ReplaceFile(file, text);
         });
         EXPECT_FALSE(Prefs().Has("name"));
-        ExpectFault(game, "set aside");
+        ExpectNotice(fmt::format("\"count\" holds {}", count));
         EXPECT_EQ(ReadFile(file + ".damaged"), text);
     }
 
     game.Relaunch([&] { ReplaceFile(file, R"({"count": 2147483647, "least": -2147483648})"); });
     EXPECT_EQ(Prefs().GetInt("count"), 2147483647);
     EXPECT_EQ(Prefs().GetInt("least"), -2147483648);
+}
+
+TEST(Preferences, AValueOfAnotherTypeThanItsKeyIsReadAsIsDamage) {
+    TestEngine game;
+    const std::string file = game.SaveDir() + "/preferences.json";
+    const std::string text = R"({"days": "abc", "limit": "1", "name": 5, "count": 3})";
+    const struct {
+        std::function<void()> read;
+        std::string_view says;
+    } reads[] = {
+        {[] { EXPECT_EQ(Prefs().GetInt("days"), 0); }, R"("days" holds "abc", where a number is read)"},
+        {[] { EXPECT_EQ(Prefs().GetInt("limit", 7), 7); }, R"("limit" holds "1", where a number is read)"},
+        {[] { EXPECT_EQ(Prefs().GetString("name", "Pia"), "Pia"); },
+         R"("name" holds 5, where a text is read)"},
+    };
+    for (const auto& [read, says] : reads) {
+        // Once the store has written the file, only its copy of the text is as it was.
+        for (const bool writtenFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", says, writtenFirst ? ", after a write" : ""));
+            game.Relaunch([&] {
+                std::filesystem::remove(file + ".damaged");
+                ReplaceFile(file, text);
+            });
+            EXPECT_EQ(Prefs().GetInt("count"), 3);
+            EXPECT_EQ(Prefs().GetString("days"), "abc");
+            if (writtenFirst) {
+                Prefs().SetInt("count", 4);
+                game.Step();
+            }
+            read();
+            ExpectNotice(std::string{says});
+            EXPECT_EQ(ReadFile(file + ".damaged"), text);
+            EXPECT_FALSE(Prefs().Has("count"));
+
+            game.Relaunch();
+            EXPECT_FALSE(Prefs().Has("days"));
+        }
+    }
+}
+
+TEST(Preferences, AFailedWriteKeepsItsChangesAndIsTriedAgainUntilItGoesThrough) {
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    TestEngine game{{.saveDir = disk.Path()}};
+    const std::string file = disk.Path() + "/preferences.json";
+    Prefs().SetInt("count", 1);
+    game.Step();
+
+    disk.Fill();
+    Prefs().SetInt("count", 2);
+    game.Step();
+    ExpectNotice("could not be saved: No space left on device");
+    EXPECT_FALSE(Unsaved().AllSaved());
+    // A failure that does not end never harms what the file holds, and is told of once.
+    game.Run(3 * UnsavedWork::kRetrySeconds);
+    EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr(R"("count": 1)"));
+    EXPECT_FALSE(FileExists(file + ".tmp"));
+    EXPECT_FALSE(TakeNotice());
+
+    // With no change since, the write comes at the next try.
+    disk.Free();
+    game.Run(UnsavedWork::kRetrySeconds);
+    EXPECT_TRUE(Unsaved().AllSaved());
+    EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr(R"("count": 2)"));
+
+    // Once all was saved, the next failure is told of again; the end of the game writes what it left.
+    disk.Fill();
+    Prefs().SetInt("count", 3);
+    game.Step();
+    ExpectNotice("No space left on device");
+    disk.Free();
+    game.Relaunch();
+    EXPECT_EQ(Prefs().GetInt("count"), 3);
 }
 
 TEST(Files, AFailedReplacementLeavesTheOldContent) {
@@ -66,6 +144,22 @@ TEST(Files, AFailedReplacementLeavesTheOldContent) {
     std::filesystem::create_directory(file + ".tmp");
     EXPECT_THROW(ReplaceFile(file, "new"), std::system_error);
     EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST(Files, AWriteThatTheDiskCannotTakeLeavesTheOldContentAndNoTemporaryFile) {
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const std::string file = disk.Path() + "/record";
+    ReplaceFile(file, "old");
+    disk.Fill();
+    try {
+        ReplaceFile(file, std::string(8192, 'n'));
+        ADD_FAILURE() << "the write went through";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(WhyWriteFailed(error), "No space left on device");
+    }
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_FALSE(FileExists(file + ".tmp"));
 }
 
 }  // namespace

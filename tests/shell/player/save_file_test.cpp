@@ -4,6 +4,7 @@
 #include "engine/storage/bounded_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/unsaved_work.h"
 #include "save_key.h"
 #include "shell/config/configure.h"
 #include "shell/player/io_helper.h"
@@ -86,10 +87,12 @@ TEST(SaveFile, ADamagedOneIsSetAsideWholeAndANewSaveStarts) {
     const std::string good = ReadFile(file).value();
     const std::vector<std::string> damaged{"", "not Base64!", good.substr(0, 64), good.substr(64)};
 
-    for (const std::string& content : damaged) {
+    for (std::size_t copy = 1; copy <= damaged.size(); ++copy) {
         game.Player().SetCoinCount(5);
-        game.Restart([&] { ReplaceFile(file, content); });
-        ExpectFault(game, "reading the save file");
+        game.Restart([&] { ReplaceFile(file, damaged[copy - 1]); });
+        const std::string aside = copy == 1 ? file + ".damaged" : fmt::format("{}.damaged{}", file, copy);
+        EXPECT_THAT(ExpectNotice("Your saved game could not be read"), HasSubstr("was kept as " + aside));
+        EXPECT_EQ(ReadFile(aside), damaged[copy - 1]);
         EXPECT_EQ(game.Player().CoinCount(), 1000);
     }
     EXPECT_THAT(ContentsOf(GameDataManager::SaveFilePath()), testing::IsSupersetOf(damaged));
@@ -121,7 +124,7 @@ void ExpectEachStartsAsItShould(TestGame& game, std::span<const Record> records)
             EXPECT_FALSE(FileExists(file + ".damaged"));
             continue;
         }
-        ExpectFault(game, "reading the save file");
+        ExpectNotice("kept as " + file + ".damaged");
         EXPECT_EQ(game.Player().CoinCount(), 1000);
         EXPECT_TRUE(ReadFile(file + ".damaged") == enciphered);
         EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
@@ -186,7 +189,7 @@ TEST(SaveFile, ACoinCountBeyondItsFieldShowsANewPlayersCoinsOnTheHomePage) {
     const std::string file = GameDataManager::SaveFile();
     game.Restart(
         [&] { ReplaceFile(file, IOHelper::RijndaelEncrypt(R"({"coinCount":3000000000})", kSaveKey)); });
-    ExpectFault(game, "reading the save file");
+    ExpectNotice("the field cannot hold 3000000000");
     LoadScene(Configure::LevelSelect);
     game.Step(3);
     EXPECT_EQ(TextAt("TopBarPage/Frame/ButtonCoin/Text"), "1000");
@@ -211,13 +214,32 @@ TEST(SaveFile, AFailedWriteKeepsTheValueAndTheNextSaveMakesUpForIt) {
     fs::rename(folder, folder + ".away");
     ReplaceFile(folder, "a file where the folder should be");
     game.Player().SetCoinCount(300);
-    ExpectFault(game, "writing the save file");
+    ExpectNotice("Your progress could not be saved");
+    EXPECT_FALSE(Unsaved().AllSaved());
 
     fs::remove(folder);
     fs::rename(folder + ".away", folder);
     game.Player().SetUsername("Pia");
+    EXPECT_TRUE(Unsaved().AllSaved());
     game.Restart();
     EXPECT_EQ(game.Player().CoinCount(), 300);
+}
+
+TEST(SaveFile, ANameOrNumberThatNoValueOfItsKindHasMakesItDamaged) {
+    const Record records[] = {
+        {R"({"coinCount":7,"playerLevelTaskDatas":[{"targetLevel":20,"rewards":["Bogus","Coin"]}]})", {}},
+        {R"({"coinCount":7,"playerLevelTaskDatas":[{"targetLevel":20,"rewards":["hammer"]}]})", {}},
+        {R"({"coinCount":7,"playerLevelTaskDatas":[{"targetLevel":20,"rewards":[3]}]})", {}},
+        {R"({"coinCount":7,"playerStarTaskData":{"targetStar":20,"rewards":["Coin","Count"]}})", {}},
+        {R"({"coinCount":7,"dictVideoDatas":[{"adPosition":5}]})", {}},
+        {R"({"coinCount":7,"dictVideoDatas":[{"adPosition":-1}]})", {}},
+        {R"({"coinCount":7,"playerLevelTaskDatas":[{"targetLevel":20,"rewards":["Hammer","BeforeSame"]}],)"
+         R"("playerStarTaskData":{"targetStar":20,"rewards":["Coin","InfiniteLife"]},)"
+         R"("dictVideoDatas":[{"adPosition":0},{"adPosition":4}]})",
+         7},
+    };
+    TestGame game;
+    ExpectEachStartsAsItShould(game, records);
 }
 
 TEST(SaveFile, TheFlagsCanWipeItOrDoWithoutIt) {

@@ -1,11 +1,21 @@
 #include "support/engine/test_engine.h"
 
+#include "engine/platform/notices.h"
+
 namespace engine {
 
 void ExpectFault(HeadlessRuntime& runtime, std::string_view text) {
     const std::vector<std::string> faults = runtime.TakeFaults();
     EXPECT_FALSE(faults.empty()) << "expected a fault about: " << text;
     EXPECT_THAT(faults, testing::Each(testing::HasSubstr(std::string{text})));
+}
+
+std::string ExpectNotice(std::string_view text) {
+    const std::optional<Notice> notice = TakeNotice();
+    EXPECT_TRUE(notice) << "expected a notice about: " << text;
+    if (!notice) return {};
+    EXPECT_THAT(notice->text, testing::HasSubstr(std::string{text}));
+    return notice->text;
 }
 
 void ExpectNoFaults(HeadlessRuntime& runtime) {
