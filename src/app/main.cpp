@@ -19,6 +19,7 @@
 #include "engine/sdl/window.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
+#include "engine/storage/unsaved_work.h"
 #include "shell/startup/game_driver.h"
 
 namespace Korvane::Vardelle {
@@ -76,7 +77,10 @@ int Play(const Options& options) {
     AttachHost(host.emplace(runtime));
     LoadScene(kSplashScene);
     window.Run(runtime);
-    return EXIT_SUCCESS;
+    runtime.End();
+    if (Unsaved().AllSaved()) return EXIT_SUCCESS;
+    fmt::print(stderr, "vardelle: your progress could not be saved: {}\n", Unsaved().Reason());
+    return EXIT_FAILURE;
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "content/kit/kit.h"
 #include "content/scenery/creatures.h"
+#include "engine/platform/notices.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/unsaved_work.h"
 
 namespace Korvane::Vardelle {
 namespace {
@@ -29,13 +31,42 @@ SceneObject& AddNotice(SceneObject& root, std::string_view title, std::string_vi
     return content;
 }
 
+/// Shows the game's notices one at a time, each until the player closes it, over whatever scene is up.
+class NoticeBoard final : public Component {
+    void Update() override {
+        if (shown) return;
+        const std::optional<Notice> notice = TakeNotice();
+        if (!notice) return;
+        shown = Instantiate("Notice", [&notice](SceneObject& root) {
+            SceneObject& content = AddNotice(root, notice->title, notice->text, "sad");
+            AddTextButton(content, "ButtonOk", At(0, -126, 200, 68), "OK").onClick.Add(root, [&root] {
+                Destroy(root);
+            });
+        });
+        KeepAcrossScenes(*shown);
+    }
+
+    Ref<SceneObject> shown;
+};
+
+std::string QuitMessage() {
+    // The question is the last chance to write what a failed write left unsaved.
+    Unsaved().RetryAll();
+    if (Unsaved().AllSaved()) return "Your progress is saved.\nTibo will miss you!";
+    return fmt::format("Your progress could not be saved: {}. If you quit now, it is lost.",
+                       Unsaved().Reason());
+}
+
 }  // namespace
+
+DesktopHost::DesktopHost(Runtime& runtime) : runtime(runtime) {
+    Service<NoticeBoard>("NoticeBoard");
+}
 
 void DesktopHost::OnBackPressed() {
     if (dialog) return Answer(kStay);
     dialog = Instantiate("QuitQuestion", [this](SceneObject& root) {
-        SceneObject& content =
-            AddNotice(root, "Leave the reef?", "Your progress is saved.\nTibo will miss you!", "sad");
+        SceneObject& content = AddNotice(root, "Leave the reef?", QuitMessage(), "sad");
         AddTextButton(content, "ButtonQuit", At(-86, -126, 156, 68), "Quit", Hue::Coral)
             .onClick.Add(root, [this] { Answer(kQuit); });
         AddTextButton(content, "ButtonStay", At(86, -126, 156, 68), "Stay").onClick.Add(root, [this] {

@@ -10,11 +10,12 @@ class Runtime;
 namespace Korvane::Vardelle {
 
 /// The host of a player's run on the desktop. It has no adverts, videos, store or leaderboard, and sends
-/// nothing anywhere. Its two dialogs are drawn over the game, one at a time.
+/// nothing anywhere. Its two dialogs are drawn over the game, one at a time, and so are the game's
+/// notices.
 class DesktopHost final : public HostApp {
 public:
     /// The runtime that gets the answers.
-    explicit DesktopHost(Runtime& runtime) : runtime(runtime) {}
+    explicit DesktopHost(Runtime& runtime);
 
     /// Asks whether to quit. While one of the dialogs is up, it closes that instead.
     void OnBackPressed() override;
