@@ -1,5 +1,7 @@
 #include "app/host/desktop_host.h"
 
+#include "engine/platform/notices.h"
+#include "shell/config/configure.h"
 #include "shell/config/sku_id.h"
 #include "shell/startup/game_driver.h"
 #include "support/engine/interface.h"
@@ -34,6 +36,23 @@ TEST_F(Desktop, QuitsOnlyWhenThePlayerSaysSo) {
     desktop.OnBackPressed();
     Choose("QuitQuestion/Content/ButtonQuit");
     EXPECT_TRUE(game.Engine().WantsToQuit());
+}
+
+TEST_F(Desktop, ShowsTheGamesNoticesOneAtATimeWhateverTheScene) {
+    TellPlayer({.title = "First", .text = "The first notice."});
+    TellPlayer({.title = "Second", .text = "The second notice."});
+    game.Step();
+    EXPECT_EQ(TextAt("Notice/Content/TextMessage"), "The first notice.");
+    LoadScene(Configure::LevelSelect);
+    game.Step(2);
+    EXPECT_EQ(TextAt("Notice/Content/TextMessage"), "The first notice.");
+
+    Choose("Notice/Content/ButtonOk");
+    game.Step();
+    EXPECT_EQ(TextAt("Notice/Content/TextMessage"), "The second notice.");
+    Choose("Notice/Content/ButtonOk");
+    game.Step();
+    EXPECT_FALSE(FindObject("Notice"));
 }
 
 TEST_F(Desktop, SellsNothing) {

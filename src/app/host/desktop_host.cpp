@@ -23,10 +23,11 @@ SceneObject& AddNotice(SceneObject& root, std::string_view title, std::string_vi
                        std::string_view mood) {
     SceneObject& content =
         AddDialog(MakeCanvas(root, kDialogOrder), {.title = title, .size = {400, 410}, .closeButton = false});
-    SceneObject& tibo = AddGroup(content, "Tibo", At(0, 78, 210, 180));
-    tibo.SetLocalScale(0.75f);
+    SceneObject& tibo = AddGroup(content, "Tibo", At(0, 96, 210, 150));
+    tibo.SetLocalScale(0.62f);
     AddTibo(tibo, mood);
-    AddLabel(content, "TextMessage", At(0, -36, 330, 72), message, Ink(24).Wrapped());
+    // Room for four lines, since a notice may name a file.
+    AddLabel(content, "TextMessage", At(0, -28, 340, 112), message, Ink(22).Wrapped());
     AddFrameStates(root);
     return content;
 }

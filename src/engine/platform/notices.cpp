@@ -17,7 +17,8 @@ struct Queue {
 }  // namespace
 
 void TellPlayer(Notice notice) {
-    std::fputs(fmt::format("vardelle: {}\n", notice.text).c_str(), stderr);
+    const std::string detail = notice.detail.empty() ? "" : fmt::format(" ({})", notice.detail);
+    std::fputs(fmt::format("vardelle: {}{}\n", notice.text, detail).c_str(), stderr);
     PerGame<Queue>().notices.push_back(std::move(notice));
 }
 

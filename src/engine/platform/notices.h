@@ -10,10 +10,12 @@ namespace engine {
 struct Notice {
     std::string title;
     std::string text;
+    /// What went wrong in the words of whoever found it, for stderr alone.
+    std::string detail;
 };
 
-/// Writes the text to stderr at once, behind the program's name, where no window is needed to read it, and
-/// queues the notice for the window.
+/// Writes the text and the detail to stderr at once, behind the program's name, where no window is needed
+/// to read them, and queues the notice for the window.
 void TellPlayer(Notice notice);
 
 /// The oldest notice that has not been shown yet.

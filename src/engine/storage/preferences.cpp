@@ -110,9 +110,10 @@ void Preferences::SetDamagedFileAside() {
         return ReportFault("preferences: {}", why);
     }
     TellPlayer({.title = "Preferences damaged",
-                .text = fmt::format("Your preferences could not be read: {}. Tasks, daily counts and "
-                                    "settings start anew; the old file was kept as {}.",
-                                    why, aside)});
+                .text = fmt::format("Your preferences could not be read, so tasks, daily counts and settings "
+                                    "start anew. The old file was kept as {}.",
+                                    aside),
+                .detail = why});
 }
 
 void Preferences::Save() {

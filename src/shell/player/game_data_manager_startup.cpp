@@ -129,10 +129,12 @@ void GameDataManager::WriteSaveFile() {
 void GameDataManager::SetDamagedFileAside() {
     if (!damage) return;
     const std::string aside = SetFileAside(SaveFile());
-    TellPlayer({.title = "Saved game damaged",
-                .text = fmt::format("Your saved game could not be read: {}. A new game begins; the old file "
-                                    "was kept as {}.",
-                                    *std::exchange(damage, std::nullopt), aside)});
+    TellPlayer(
+        {.title = "Saved game damaged",
+         .text = fmt::format("Your saved game could not be read, so a new game begins. The old file was "
+                             "kept as {}.",
+                             aside),
+         .detail = *std::exchange(damage, std::nullopt)});
 }
 
 }  // namespace Korvane::Vardelle

@@ -91,7 +91,8 @@ TEST(SaveFile, ADamagedOneIsSetAsideWholeAndANewSaveStarts) {
         game.Player().SetCoinCount(5);
         game.Restart([&] { ReplaceFile(file, damaged[copy - 1]); });
         const std::string aside = copy == 1 ? file + ".damaged" : fmt::format("{}.damaged{}", file, copy);
-        EXPECT_THAT(ExpectNotice("Your saved game could not be read"), HasSubstr("was kept as " + aside));
+        EXPECT_THAT(ExpectNotice("Your saved game could not be read"),
+                    HasSubstr("was kept as " + aside + "."));
         EXPECT_EQ(ReadFile(aside), damaged[copy - 1]);
         EXPECT_EQ(game.Player().CoinCount(), 1000);
     }

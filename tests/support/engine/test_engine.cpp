@@ -14,8 +14,9 @@ std::string ExpectNotice(std::string_view text) {
     const std::optional<Notice> notice = TakeNotice();
     EXPECT_TRUE(notice) << "expected a notice about: " << text;
     if (!notice) return {};
-    EXPECT_THAT(notice->text, testing::HasSubstr(std::string{text}));
-    return notice->text;
+    const std::string said = fmt::format("{} ({})", notice->text, notice->detail);
+    EXPECT_THAT(said, testing::HasSubstr(std::string{text}));
+    return said;
 }
 
 void ExpectNoFaults(HeadlessRuntime& runtime) {

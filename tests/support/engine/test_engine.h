@@ -13,8 +13,8 @@ namespace engine {
 /// Fails the test unless `runtime` has had a fault and each of its faults mentions `text`.
 void ExpectFault(HeadlessRuntime& runtime, std::string_view text);
 
-/// Takes the oldest notice that waits for the window, and fails the test unless there is one that mentions
-/// `text`. Gives the notice's text.
+/// Takes the oldest notice that waits for the window, and fails the test unless there is one whose text or
+/// detail mentions `text`. Gives both, as "text (detail)".
 std::string ExpectNotice(std::string_view text);
 
 /// Fails the test for every fault that `runtime` has had and the test has not taken.
