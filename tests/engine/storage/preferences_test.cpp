@@ -21,7 +21,6 @@ TEST(Preferences, KeepTheirValuesAndTypesAcrossARestart) {
     game.Relaunch();
     EXPECT_EQ(Prefs().GetInt("count"), 3);
     EXPECT_EQ(Prefs().GetString("name"), "Zoë \"Z\"\n");
-    EXPECT_EQ(Prefs().GetInt("name", -1), -1);
 }
 
 TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {

@@ -21,6 +21,8 @@ std::string ExpectNotice(std::string_view text) {
 
 void ExpectNoFaults(HeadlessRuntime& runtime) {
     for (const std::string& fault : runtime.TakeFaults()) ADD_FAILURE() << "unexpected fault: " << fault;
+    while (const std::optional<Notice> notice = TakeNotice())
+        ADD_FAILURE() << "unexpected notice: " << notice->text;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "playtest/runs/record_watch.h"
 
+#include "engine/platform/notices.h"
 #include "shell/config/configure.h"
 #include "shell/player/init_script.h"
 #include "shell/player/io_helper.h"
@@ -88,6 +89,9 @@ void RecordWatch::Check() {
     if (const std::vector<std::string> faults = game.TakeFaults(); !faults.empty()) {
         throw Breach{faults.front()};
     }
+    // Nothing that the player does damages a file or fills the disk.
+    if (const std::optional<Notice> notice = TakeNotice())
+        throw Breach{"the player was told: " + notice->text};
     if (Record() == last) return;
 
     CheckRanges(Record());
