@@ -49,6 +49,10 @@ inline constexpr int orderLock = 5;
 
 /// Seconds after a request for lives before the next may be made.
 inline constexpr int AskLifeInterval = 14400;
+/// Whole seconds from a request for lives to its first answer: from the first up to, not including, the
+/// second.
+inline constexpr int LifeAnswerSoonest = 1800;
+inline constexpr int LifeAnswerLatest = 3600;
 
 /// Stars that fill one star chest.
 inline constexpr int ChestStarTargetAmount = 20;

@@ -129,8 +129,10 @@ bool GameDataManager::IsLifeMax() const {
     return LifeAmount() >= LifeMaxAmount;
 }
 
-LocalTime GameDataManager::LastLifeDownTime() const {
-    return gameData.lastLifeDownTime.value();
+LocalTime GameDataManager::LastLifeDownTime() {
+    const LocalTime now = LocalNow();
+    if (gameData.lastLifeDownTime.value() > now) SetLastLifeDownTime(now);
+    return *gameData.lastLifeDownTime;
 }
 
 void GameDataManager::SetLastLifeDownTime(LocalTime value) {
@@ -192,10 +194,10 @@ void GameDataManager::PlayerStarTaskClaim() {
     ShowRewards(coins);
 }
 
-bool GameDataManager::CanShowVideo(VideoADPosition position) const {
+bool GameDataManager::CanShowVideo(VideoADPosition position) {
     const auto found = gameData.dictVideoDatas.find(position);
     if (found == gameData.dictVideoDatas.end()) return false;
-    const VideoADData& slot = found->second;
+    VideoADData& slot = found->second;
 
     if (position == VideoADPosition::Gift) {
         AndroidSDKManager::Instance().SLog(
@@ -204,7 +206,13 @@ bool GameDataManager::CanShowVideo(VideoADPosition position) const {
     if (slot.totalTimesOneDay != VideoADData::kNoCap && slot.playTimesToday >= slot.totalTimesOneDay) {
         return false;
     }
-    return !slot.lastWatchTime || LocalNow() - *slot.lastWatchTime >= std::chrono::seconds{slot.recycleTIme};
+    if (!slot.lastWatchTime) return true;
+    const LocalTime now = LocalNow();
+    if (*slot.lastWatchTime > now) {
+        slot.lastWatchTime = now;
+        SaveData();
+    }
+    return now - *slot.lastWatchTime >= std::chrono::seconds{slot.recycleTIme};
 }
 
 void GameDataManager::ResetVideoData() {

@@ -93,8 +93,9 @@ public:
     int LifeAmount() const { return gameData.lifeAmount; }
     void SetLifeAmount(int value);
     bool IsLifeMax() const;
-    /// When the wait for the next life began.
-    LocalTime LastLifeDownTime() const;
+    /// When the wait for the next life began. One that lies ahead of the clock, which has been set back
+    /// since, becomes now and is saved, so that the wait lasts one interval from here.
+    LocalTime LastLifeDownTime();
     void SetLastLifeDownTime(LocalTime value);
     /// Takes a life, unless lives are infinite or there is none.
     void LifeDown();
@@ -122,7 +123,8 @@ public:
     void PlayerStarTaskClaim();
 
     std::map<VideoADPosition, VideoADData>& DictVideoDatas() { return gameData.dictVideoDatas; }
-    bool CanShowVideo(VideoADPosition position) const;
+    /// A slot's last play that lies ahead of the clock becomes now and is saved, as for lives.
+    bool CanShowVideo(VideoADPosition position);
     /// Begins a new day for every video slot, without saving.
     void ResetVideoData();
 

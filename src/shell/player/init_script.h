@@ -74,7 +74,9 @@ void SetNoLifeLimit();
 /// The text of the life timer. When a life is due, this gives it and the text is the new number of lives.
 std::string GetLifeTimerShow();
 
-// Teammates. The first look at a timer starts it.
+// Teammates. The first look at a timer starts it. A timer never lies further ahead than the longest wait
+// that sets it, nor the last ask ahead of now: one that does, after the clock was set back, is brought back
+// to that bound and stored.
 
 LocalTime GetLastAskLives();
 void SetLastAskLives();
@@ -86,6 +88,7 @@ void SetNextSendLifeTime();
 void SetNextSendLifeTime(float second);
 bool IsTimeToSendLife();
 
+/// The first look sets the first teammate's request some 75 days ahead.
 LocalTime GetNextRequestingLifeTime();
 /// In about half an hour.
 void SetNextRequestingLifeTime();

@@ -31,6 +31,24 @@ void SetTime(std::string_view key, LocalTime time) {
     Prefs().SetString(key, DateText::Long(time));
 }
 
+// Whole hours before the first teammate asks for lives, and whole seconds between later requests: from the
+// first up to, not including, the second.
+constexpr int kRequestSoonest = 1800;
+constexpr int kRequestLatest = 1900;
+
+constexpr seconds kLongestAnswer{Configure::LifeAnswerLatest - 1};
+constexpr hours kLongestRequestWait{kRequestLatest - 1};
+
+/// The stored time, or `longest` from now if it lies further ahead. The clock may have been set back since
+/// the time was stored, or summer time ended, and a wait counted from such a time would last until the
+/// clock caught up. The bound is stored, so that the wait runs on from it.
+LocalTime NoFurtherThan(std::string_view key, LocalTime stored, seconds longest) {
+    const LocalTime bound = LocalNow() + longest;
+    if (stored <= bound) return stored;
+    SetTime(key, bound);
+    return bound;
+}
+
 LocalTime Yesterday() {
     return LocalNow() - days{1};
 }
@@ -88,7 +106,8 @@ std::string GetLifeTimerShow() {
 // Teammates
 
 LocalTime GetLastAskLives() {
-    return GetTime(LAST_ASK_LIVES).value_or(Yesterday());
+    const std::optional<LocalTime> last = GetTime(LAST_ASK_LIVES);
+    return last ? NoFurtherThan(LAST_ASK_LIVES, *last, 0s) : Yesterday();
 }
 
 void SetLastAskLives() {
@@ -101,7 +120,7 @@ bool CanAskLives() {
 
 LocalTime GetNextSendLifeTime() {
     if (!GetTime(NEXT_SEND_LIFE_TIME)) SetNextSendLifeTime(LookRandom().Range(3.0f, 6.0f));
-    return GetTime(NEXT_SEND_LIFE_TIME).value();
+    return NoFurtherThan(NEXT_SEND_LIFE_TIME, GetTime(NEXT_SEND_LIFE_TIME).value(), kLongestAnswer);
 }
 
 void SetNextSendLifeTime() {
@@ -117,12 +136,17 @@ bool IsTimeToSendLife() {
 }
 
 LocalTime GetNextRequestingLifeTime() {
-    if (!GetTime(NEXT_REQUESTING_LIFE_TIME)) SetNextRequestingLifeTime();
-    return GetTime(NEXT_REQUESTING_LIFE_TIME).value();
+    if (!GetTime(NEXT_REQUESTING_LIFE_TIME)) {
+        SetTime(NEXT_REQUESTING_LIFE_TIME,
+                LocalNow() + hours{LookRandom().Range(kRequestSoonest, kRequestLatest)});
+    }
+    return NoFurtherThan(NEXT_REQUESTING_LIFE_TIME, GetTime(NEXT_REQUESTING_LIFE_TIME).value(),
+                         kLongestRequestWait);
 }
 
 void SetNextRequestingLifeTime() {
-    SetTime(NEXT_REQUESTING_LIFE_TIME, LocalNow() + seconds{LookRandom().Range(1800, 1900)});
+    SetTime(NEXT_REQUESTING_LIFE_TIME,
+            LocalNow() + seconds{LookRandom().Range(kRequestSoonest, kRequestLatest)});
 }
 
 bool IsTimeToReuestingLife() {

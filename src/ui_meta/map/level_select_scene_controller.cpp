@@ -90,6 +90,9 @@ bool LevelSelectSceneController::DailyReward() {
     if (!InitScript::PlayedLevel()) return false;
     GameDataManager& player = GameDataManager::Instance();
     const LocalTime now = LocalNow();
+    // A day after today was stored before the clock was set back; it counts as today, so that the next
+    // reward comes tomorrow and not a day later.
+    if (player.LastDailyRewardDate() > now) player.SetLastDailyRewardDate(now);
     const std::optional<LocalTime> lastDate = player.LastDailyRewardDate();
     if (lastDate && now - *lastDate < kOneDay) return false;
 

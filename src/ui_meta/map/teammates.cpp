@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "shell/config/configure.h"
 #include "shell/player/game_data_manager.h"
 #include "shell/player/init_script.h"
 #include "ui_meta/home/user_name_generator.h"
@@ -13,9 +14,6 @@ namespace {
 constexpr int kLivesPerRequest = 5;
 /// With this many rows, the oldest gives way to a teammate's new request.
 constexpr int kFullList = 11;
-// Seconds until the player's request is first answered.
-constexpr int kSoonestAnswer = 1800;
-constexpr int kLatestAnswer = 3600;
 
 void AddRequest() {
     GameDataManager& player = GameDataManager::Instance();
@@ -47,7 +45,8 @@ void Seed() {
 
 void AskForLives() {
     InitScript::SetLastAskLives();
-    InitScript::SetNextSendLifeTime(static_cast<float>(LookRandom().Range(kSoonestAnswer, kLatestAnswer)));
+    const int firstAnswer = LookRandom().Range(Configure::LifeAnswerSoonest, Configure::LifeAnswerLatest);
+    InitScript::SetNextSendLifeTime(static_cast<float>(firstAnswer));
     GameDataManager& player = GameDataManager::Instance();
     player.GetTeamLivesData().push_back({.userName = "You", .isPlayer = true});
     player.SaveData();

@@ -5,12 +5,17 @@
 #include "shell/config/sku_id.h"
 #include "shell/events/messenger.h"
 #include "shell/player/init_script.h"
+#include "shell/util/date_text.h"
 #include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
 namespace {
 
 using namespace std::chrono_literals;
+
+void StoreTime(const char* key, LocalTime time) {
+    Prefs().SetString(key, DateText::Long(time));
+}
 
 TEST(Lives, TheWaitBeginsWithTheFirstOneLostAndTimeAwayCarriesOver) {
     TestGame game;
@@ -65,12 +70,68 @@ TEST(Teammates, ATimerThatIsMissingOrUnreadableStartsAfresh) {
 
     game.Clocks().Shift(1799s);
     EXPECT_TRUE(InitScript::IsTimeToSendLife());
-    EXPECT_FALSE(InitScript::IsTimeToReuestingLife());
-    game.Clocks().Shift(101s);
-    EXPECT_TRUE(InitScript::IsTimeToReuestingLife());
     EXPECT_FALSE(InitScript::CanAskLives());
     game.Clocks().Shift(4h);
     EXPECT_TRUE(InitScript::CanAskLives());
+
+    // The first teammate asks after 1800 to 1899 hours, the later ones as many seconds apart.
+    game.Clocks().Shift(1800h - 4h - 1800s);
+    EXPECT_FALSE(InitScript::IsTimeToReuestingLife());
+    game.Clocks().Shift(99h + 2s);
+    EXPECT_TRUE(InitScript::IsTimeToReuestingLife());
+    InitScript::SetNextRequestingLifeTime();
+    game.Clocks().Shift(1799s);
+    EXPECT_FALSE(InitScript::IsTimeToReuestingLife());
+    game.Clocks().Shift(101s);
+    EXPECT_TRUE(InitScript::IsTimeToReuestingLife());
+}
+
+TEST(Waits, ATimeStoredADayAheadMakesNoWaitLongerThanItsInterval) {
+    const struct {
+        const char* wait;
+        std::chrono::seconds interval;
+        /// Stores what the game stores when the wait begins at `start`.
+        std::function<void(TestGame&, LocalTime)> begin;
+        std::function<bool(TestGame&)> isOver;
+    } waits[] = {
+        {"the next life", 900s,
+         [](TestGame& game, LocalTime start) {
+             game.Player().SetLifeAmount(4);
+             game.Player().SetLastLifeDownTime(start);
+         },
+         [](TestGame& game) {
+             InitScript::GetLifeTimerShow();
+             return game.Player().IsLifeMax();
+         }},
+        {"asking the team", 4h, [](TestGame&, LocalTime start) { StoreTime("/LAST_ASK_LIVES/", start); },
+         [](TestGame&) { return InitScript::CanAskLives(); }},
+        {"the team's answer", 3599s,
+         [](TestGame&, LocalTime start) { StoreTime("/NEXT_SEND_LIFE_TIME/", start + 3599s); },
+         [](TestGame&) { return InitScript::IsTimeToSendLife(); }},
+        {"a teammate's request", 1899h,
+         [](TestGame&, LocalTime start) { StoreTime("/NEXT_REQUESTING_LIFE_TIME/", start + 1899h); },
+         [](TestGame&) { return InitScript::IsTimeToReuestingLife(); }},
+        {"a video", 60s,
+         [](TestGame& game, LocalTime start) {
+             game.Player().DictVideoDatas().at(VideoADPosition::Life).lastWatchTime = start;
+             game.Player().SaveData();
+         },
+         [](TestGame& game) { return game.Player().CanShowVideo(VideoADPosition::Life); }},
+    };
+    for (const auto& [wait, interval, begin, isOver] : waits) {
+        SCOPED_TRACE(wait);
+        TestGame game;
+        begin(game, LocalNow() + 24h);
+        game.Step();
+        EXPECT_FALSE(isOver(game));
+        // The wait runs from now on, also after a restart.
+        game.Step();
+        game.Restart();
+        game.Clocks().Shift(interval - 1s);
+        EXPECT_FALSE(isOver(game));
+        game.Clocks().Shift(2s);
+        EXPECT_TRUE(isOver(game));
+    }
 }
 
 TEST(Preferences, ComposedKeysKeepTheirForm) {

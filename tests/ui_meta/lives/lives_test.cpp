@@ -54,6 +54,26 @@ TEST(LifeBar, CatchesUpOnMissedLivesAndKeepsTheRestOfTheWait) {
     EXPECT_THAT(BarAfter(game, 1s), ElementsAre("5", "FULL"));
 }
 
+TEST(LifeBar, WaitsOneIntervalAfterARestartWithTheClockADayBack) {
+    TestGame game{TestLevel{.rows = Rows{"0 0 1 0", "2 3 0 4"}}};
+    ClickAndWait(game, "PanelTop/ButtonPause");
+    Click(game, "PanelPause/Content/ButtonHome");
+    game.RunUntilScene(Configure::LevelSelect);
+    ASSERT_EQ(game.Player().LifeAmount(), 4);
+
+    // As a trip from twelve hours east of Greenwich to twelve hours west does.
+    game.Restart([&game] { game.Clocks().Shift(-24h); });
+    LoadScene(Configure::LevelSelect);
+    game.Step(3);
+    EXPECT_THAT(WordsIn(ObjectAt("TopBarPage/Frame/BarLife")), ElementsAre("4", "15:00"));
+    OpenPanel(game, UIType::BuyLife);
+    EXPECT_THAT(WordsIn(ObjectAt("PanelBuyLife/Content")), testing::Contains("15:00"));
+
+    game.Clocks().Shift(901s);
+    game.Step(2);
+    EXPECT_EQ(game.Player().LifeAmount(), 5);
+}
+
 TEST(LifeBar, LooksInfiniteJustAsLongAsLivesAre) {
     TestGame game;
     PlaceLifeBar(game);

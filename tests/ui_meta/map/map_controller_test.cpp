@@ -47,6 +47,19 @@ TEST(MapScene, OffersTheDailyRewardOnceADayAndOnlyAfterALevel) {
     EXPECT_FALSE(check());
 }
 
+TEST(MapScene, TakesADailyRewardDateAfterTodayForToday) {
+    MapGame game;
+    InitScript::SetPlayedLevel(true);
+    game.Player().SetLastDailyRewardDate(LocalNow() + 24h);
+    EXPECT_FALSE(Controller().DailyReward());
+    game.RestartOnMap();
+    InitScript::SetPlayedLevel(true);
+    game.Clocks().Shift(11h);
+    EXPECT_FALSE(Controller().DailyReward());
+    game.Clocks().Shift(1h);
+    EXPECT_TRUE(Controller().DailyReward());
+}
+
 TEST(MapScene, BeginsTheDailyRewardsAgainAfterTheLimitOfTheirDayCount) {
     for (const auto& [days, day] : {std::pair{std::numeric_limits<int>::max(), 1}, {6, 7}}) {
         SCOPED_TRACE(days);
@@ -119,16 +132,22 @@ TEST(MapScene, HandsTheBackKeyToTheHost) {
     EXPECT_THAT(game.host.calls, Contains("onBackPressed()"));
 }
 
-TEST(Teammates, AskEveryHalfHourAndTheOldestGivesWay) {
+TEST(Teammates, AskFirstAfterWeeksThenEveryHalfHourAndTheOldestGivesWay) {
     MapGame game;
     std::vector<TeamLivesData>& rows = game.Player().GetTeamLivesData();
     ASSERT_EQ(rows.size(), 1u);
     rows.front().userName = "the oldest";
-    game.Clocks().Shift(29min);
+    game.Clocks().Shift(1800h - 1s);
     game.Step();
     EXPECT_EQ(rows.size(), 1u);
+    game.Clocks().Shift(99h + 2s);
+    game.Step();
+    EXPECT_EQ(rows.size(), 2u);
+    game.Clocks().Shift(29min);
+    game.Step();
+    EXPECT_EQ(rows.size(), 2u);
 
-    for (int request = 0; request < 11; ++request) {
+    for (int request = 0; request < 10; ++request) {
         game.Clocks().Shift(32min);
         game.Step();
     }
@@ -157,6 +176,21 @@ TEST(Teammates, AnswerARequestWithFiveLivesAndMayBeAskedAgainAfterFourHours) {
     EXPECT_EQ(TextAt("Buttons/ButtonLives/Button/ImageTipPop/Text"), "5");
     EXPECT_FALSE(ObjectAt(ask + "/Active").IsActive());
     game.Clocks().Shift(3h);
+    game.Step();
+    EXPECT_TRUE(ObjectAt(ask + "/Active").IsActive());
+}
+
+TEST(Teammates, MayBeAskedAgainFourHoursAfterAnAskThatLiesADayAhead) {
+    MapGame game;
+    const std::string ask = kPages + "Team/ButtonAskLives";
+    game.Choose("Buttons/ButtonTeam/Button");
+    Click(game, ask);
+    game.Clocks().Shift(-24h);
+    game.Step();
+    EXPECT_EQ(TextAt(ask + "/Deactive/Text"), "4h 0m 0s");
+
+    game.RestartOnMap();
+    game.Clocks().Shift(4h);
     game.Step();
     EXPECT_TRUE(ObjectAt(ask + "/Active").IsActive());
 }
