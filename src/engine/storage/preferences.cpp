@@ -18,8 +18,12 @@ namespace {
 
 constexpr std::string_view kStore = "preferences";
 
+/// As much of a stored value as a message about it needs.
 std::string Quoted(const auto& value) {
-    return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    constexpr std::size_t kMostShown = 40;
+    std::string text = nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kMostShown) text = text.substr(0, kMostShown) + "...";
+    return text;
 }
 
 }  // namespace
@@ -38,13 +42,12 @@ std::optional<std::string> Preferences::Parse(const std::string& text) {
         if (value.is_number_integer()) {
             // An integer beyond the store's own would be read as another one.
             const std::optional<int> number = NumberAs<int>(value);
-            if (!number)
-                return fmt::format("{} holds {}, beyond the integers it keeps", Quoted(key), value.dump());
+            if (!number) return fmt::format("{} holds {}, out of range", Quoted(key), Quoted(value));
             values.emplace(key, *number);
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else {
-            return fmt::format("{} holds {}, which it never keeps", Quoted(key), value.dump());
+            return fmt::format("{} holds {}, which it never keeps", Quoted(key), Quoted(value));
         }
     }
     return std::nullopt;
