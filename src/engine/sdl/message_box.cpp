@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-/// About 450 pixels in the box's font, which leaves room on the smallest screen.
+/// The box is then about 450 pixels wide, which leaves room on the smallest screen.
 constexpr int kBoxColumns = 60;
 
 /// Tried in turn where the environment names no UTF-8 locale. The first is part of the C library.
