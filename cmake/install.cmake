@@ -13,7 +13,9 @@ add_dependencies(vardelle vardelle-icon)
 
 install(TARGETS vardelle DESTINATION bin)
 install(DIRECTORY "${VARDELLE_ASSET_DIR}" DESTINATION share)
-install(FILES packaging/vardelle.desktop DESTINATION share/applications)
+install(CODE "set(entry_template [[${PROJECT_SOURCE_DIR}/packaging/vardelle.desktop.in]])
+set(entry_file [[${PROJECT_BINARY_DIR}/vardelle.desktop]])")
+install(SCRIPT cmake/desktop_entry.cmake)
 install(FILES "${icon}" DESTINATION share/icons/hicolor/256x256/apps)
 
 # The fonts are shipped as they are, and the music was played on the soundfont.

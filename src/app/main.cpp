@@ -1,15 +1,20 @@
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "app/host/desktop_host.h"
 #include "app/options.h"
 #include "content/content.h"
 #include "engine/assets/assets.h"
+#include "engine/core/text.h"
 #include "engine/platform/clock.h"
 #include "engine/render/sprites/sprite_library.h"
 #include "engine/runtime.h"
@@ -33,21 +38,46 @@ std::string FindAssets() {
     return folder;
 }
 
+[[noreturn]] void RefuseSaveDir(const std::string& folder, std::error_code error) {
+    throw std::runtime_error(fmt::format("cannot save in {}: {}", folder, error.message()));
+}
+
 void MakeSaveDir(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw std::runtime_error(fmt::format("cannot save in {}: {}", folder, error.message()));
+    if (error) RefuseSaveDir(folder, error);
 }
 
-/// Each game holds its whole record and would write it over the other's. Started from the desktop, the
-/// game has no terminal for stderr.
-int RefuseFolderInUse(const std::string& folder) {
-    const std::string message = fmt::format("the save folder {} is in use by another running game", folder);
-    fmt::print(stderr, "vardelle: {}\n", message);
-    // The box stands alone, so its text is a whole sentence.
-    ShowMessageBox("Vardelle is already running",
-                   fmt::format("The save folder {} is in use by another running game.", folder));
+/// The lock's file may be there from an earlier game in a folder that takes no new file, such as one that
+/// its owner made read-only. The game would play on and keep nothing.
+void CheckSaveDirTakesFiles(const std::string& folder) {
+    const std::string probe = folder + "/in_use.probe";
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) RefuseSaveDir(folder, {errno, std::generic_category()});
+    close(descriptor);
+    unlink(probe.c_str());
+}
+
+/// The box stands alone, so its text is a whole sentence.
+std::string Sentence(std::string_view clause) {
+    std::string sentence{clause};
+    if (!sentence.empty()) sentence.replace(0, 1, ToUpper(clause.substr(0, 1)));
+    if (!sentence.ends_with('.')) sentence += '.';
+    return sentence;
+}
+
+/// Gives the exit status. Started from the desktop, the game has no terminal for stderr, so the reason is
+/// shown in a box as well.
+int Stop(const std::string& title, std::string_view reason) {
+    fmt::print(stderr, "vardelle: {}\n", reason);
+    ShowMessageBox(title, Sentence(reason));
     return EXIT_FAILURE;
+}
+
+/// Each game holds its whole record and would write it over the other's.
+int RefuseFolderInUse(const std::string& folder) {
+    return Stop("Vardelle is already running",
+                fmt::format("the save folder {} is in use by another running game", folder));
 }
 
 /// Gives the program's exit status.
@@ -57,6 +87,7 @@ int Play(const Options& options) {
     // Taken before anything reads the folder to write it later, and held past the last write.
     const std::optional<FolderLock> lock = FolderLock::Take(options.saveDir);
     if (!lock) return RefuseFolderInUse(options.saveDir);
+    CheckSaveDirTakesFiles(options.saveDir);
     Window window{"Vardelle"};
     SystemClock clock;
     const std::unique_ptr<Mixer> speaker = OpenSpeaker();
@@ -92,7 +123,6 @@ int main(int argc, char** argv) {
         const std::optional<Options> options = ParseOptions(argc, argv);
         return options ? Play(*options) : EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vardelle: {}\n", error.what());
-        return EXIT_FAILURE;
+        return Stop("Vardelle has stopped", error.what());
     }
 }

@@ -23,8 +23,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     parser.add_flag("--dev", options.developerRun, "A developer run: the log, developer keys and controls");
     parser
         .add_option("--save-dir", options.saveDir,
-                    "Where progress is kept (default: ~/.local/share/vardelle)")
-        ->type_name("DIR");
+                    "Where progress is kept (default: $XDG_DATA_HOME/vardelle, or ~/.local/share/vardelle)")
+        ->type_name("DIR")
+        // A script that passes a variable that is not set would otherwise play on the player's own save.
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; });
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -33,7 +35,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(fmt::format("{} (see --help)", error.what()));
     }
-    if (options.saveDir.empty()) options.saveDir = UserDataDir() + "/vardelle";
+    if (!parser.count("--save-dir")) options.saveDir = UserDataDir() + "/vardelle";
     return options;
 }
 
