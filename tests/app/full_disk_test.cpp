@@ -1,7 +1,9 @@
 // The game on a disk that fills up, as a player's can: what it keeps, what it writes later and what it says.
+#include <csignal>
 #include <filesystem>
 
 #include "app/host/desktop_host.h"
+#include "app/running_game.h"
 #include "engine/platform/notices.h"
 #include "engine/storage/files.h"
 #include "engine/storage/unsaved_work.h"
@@ -118,6 +120,31 @@ TEST_F(FullDisk, AFailureThatNeverEndsLeavesTheLastGoodSaveAsItWas) {
     ExpectNoTemporaryFiles();
     game->Restart();
     EXPECT_EQ(game->Player().CoinCount(), 1000);
+}
+
+/// The real program, ended as the desktop ends it when the player logs out.
+TEST_F(FullDisk, TheProgramWritesWhatItCouldNotAsItEndsOrSaysThatItCouldNot) {
+    const std::string save = disk.Path() + "/Save/GameData.sav";
+    const auto waitTillTold = [](const RunningGame& program) {
+        EXPECT_TRUE(Eventually([&] { return program.Errors().find(kFull) != std::string::npos; }))
+            << program.Errors();
+    };
+    disk.Fill();
+    {
+        RunningGame program{{.arguments = {"--save-dir", disk.Path()}}};
+        waitTillTold(program);
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.WaitForExit(), 1);
+        EXPECT_THAT(program.Errors(),
+                    HasSubstr(fmt::format("vardelle: your progress could not be saved: {}\n", kFull)));
+        EXPECT_FALSE(FileExists(save));
+    }
+    RunningGame program{{.arguments = {"--save-dir", disk.Path()}}};
+    waitTillTold(program);
+    disk.Free();
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForExit(), 0) << program.Errors();
+    EXPECT_EQ(IOHelper::GetData(save).coinCount, 1000);
 }
 
 }  // namespace
