@@ -27,7 +27,7 @@ SceneObject& AddNotice(SceneObject& root, std::string_view title, std::string_vi
     tibo.SetLocalScale(0.62f);
     AddTibo(tibo, mood);
     // Room for four lines, since a notice may name a file.
-    AddLabel(content, "TextMessage", At(0, -28, 340, 112), message, Ink(22).Wrapped());
+    AddLabel(content, "TextMessage", At(0, -20, 340, 108), message, Ink(22).Wrapped());
     AddFrameStates(root);
     return content;
 }

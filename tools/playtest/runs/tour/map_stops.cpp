@@ -2,6 +2,7 @@
 
 #include "app/host/desktop_host.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/unsaved_work.h"
 #include "headless/game/navigator.h"
 #include "host/sdk_json.h"
 #include "playtest/runs/tour/stops.h"
@@ -153,6 +154,12 @@ void HostDialogs(Visit& visit) {
     host.Pay({});
     visit.Await("NoStoreNotice");
     visit.Shoot("no-store");
+    visit.Choose("NoStoreNotice/Content/ButtonOk");
+    // As a disk that is full would have it.
+    Unsaved().Failed("save file", "No space left on device", [] {});
+    visit.Await("Notice");
+    visit.Shoot("not-saved");
+    Unsaved().Saved("save file");
 }
 
 void ScrollingMap(Visit& visit) {
