@@ -109,6 +109,7 @@ int Play(const Options& options) {
     LoadScene(kSplashScene);
     window.Run(runtime);
     runtime.End();
+    if (const std::optional<std::string> reason = HaltReason()) throw std::runtime_error(*reason);
     if (Unsaved().AllSaved()) return EXIT_SUCCESS;
     fmt::print(stderr, "vardelle: your progress could not be saved: {}\n", Unsaved().Reason());
     return EXIT_FAILURE;

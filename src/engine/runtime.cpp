@@ -23,6 +23,7 @@ namespace {
 
 struct QuitRequest {
     bool made = false;
+    std::optional<std::string> haltedFor;
 };
 
 template <class Notice>
@@ -61,7 +62,8 @@ Runtime::~Runtime() {
 }
 
 void Runtime::End() {
-    if (std::exchange(ended, true)) return;
+    // A halted game never began, so it has nothing to say goodbye to or to write.
+    if (std::exchange(ended, true) || Halted()) return;
     NotifyAll("quit notice", [](Component& component) { component.OnAppQuit(); });
     Unsaved().RetryAll();
 }
@@ -161,6 +163,20 @@ bool Runtime::WantsToQuit() const {
 
 void Quit() {
     PerGame<QuitRequest>().made = true;
+}
+
+void Halt(std::string reason) {
+    QuitRequest& request = PerGame<QuitRequest>();
+    request.made = true;
+    if (!request.haltedFor) request.haltedFor = std::move(reason);
+}
+
+bool Halted() {
+    return PerGame<QuitRequest>().haltedFor.has_value();
+}
+
+std::optional<std::string> HaltReason() {
+    return PerGame<QuitRequest>().haltedFor;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ public:
     /// Ends the game, if `End` has not. No destroyed steps run.
     ~Runtime();
 
-    /// Sends the quit notice and writes whatever is still unsaved, once. The game's storage stands until
-    /// the destructor, so `Unsaved()` then tells whether everything was written.
+    /// Sends the quit notice and writes whatever is still unsaved, once, unless the game was halted. The
+    /// game's storage stands until the destructor, so `Unsaved()` and `HaltReason()` then tell how it ended.
     void End();
 
     /// Runs one frame. While the app is paused nothing runs and game time stands still.
@@ -57,5 +58,13 @@ private:
 
 /// Asks the app to end after this frame.
 void Quit();
+
+/// Ends the app after this frame for a reason that the player must mend outside the game, such as a save
+/// file that the system does not let it read. From then on nothing of the player's is written, lest it
+/// replace what could not be read. Whoever runs the game shows the reason and exits with failure.
+void Halt(std::string reason);
+bool Halted();
+/// The reason of the first `Halt`.
+std::optional<std::string> HaltReason();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -11,6 +12,20 @@ bool FileExists(const std::string& path);
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+
+/// A file that the game keeps could not be read for a reason of the system, not of what it holds: there is
+/// none, or the system does not let the game read it ("Permission denied", "Input/output error").
+class CannotRead : public std::system_error {
+public:
+    CannotRead(int error, const std::string& path);
+
+    /// Nothing stands where the file should be.
+    bool NothingThere() const;
+};
+
+/// The whole of a file that the game keeps, read without ever waiting on what stands in its place. Throws
+/// `CannotRead`, or `std::runtime_error` when that is no regular file but, say, a FIFO, which is damage.
+std::string ReadStoredFile(const std::string& path);
 
 /// Replaces the file, making its folder if need be. Whenever the program or the machine stops, the file
 /// holds either its old or its new content. Throws `std::system_error` on failure, and leaves the old

@@ -8,6 +8,7 @@
 #include "engine/core/per_game.h"
 #include "engine/platform/notices.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime.h"
 #include "engine/storage/bounded_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_number.h"
@@ -29,10 +30,16 @@ std::string Quoted(const auto& value) {
 }  // namespace
 
 Preferences::Preferences() : file(CurrentPlatform().saveDir + "/preferences.json") {
-    if (!FileExists(file)) return;
-    asRead = ReadFile(file);
-    const std::optional<std::string> damaged = asRead ? Parse(*asRead) : "it cannot be read";
-    if (damaged) Damaged(*damaged);
+    try {
+        asRead = ReadStoredFile(file);
+    } catch (const CannotRead& error) {
+        if (!error.NothingThere()) Halt(error.what());
+        return;
+    } catch (const std::exception& notAFile) {
+        Damaged(notAFile.what());
+        return;
+    }
+    if (const std::optional<std::string> damaged = Parse(*asRead)) Damaged(*damaged);
 }
 
 std::optional<std::string> Preferences::Parse(const std::string& text) {
@@ -100,7 +107,7 @@ void Preferences::Damaged(std::string why) {
 }
 
 void Preferences::SetDamagedFileAside() {
-    if (!damage) return;
+    if (!damage || Halted()) return;
     const std::string why = *std::exchange(damage, std::nullopt);
     std::string aside;
     if (!writtenSinceRead && FileExists(file)) {
@@ -128,6 +135,7 @@ void Preferences::SaveUnsaved() {
 }
 
 void Preferences::Write() {
+    if (Halted()) return;
     pending = false;
     auto json = nlohmann::json::object();
     for (const auto& entry : values) {

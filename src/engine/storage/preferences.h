@@ -10,8 +10,10 @@ namespace engine {
 
 /// Small values by key, kept in one file in the save folder. Changes reach the disk together at the end
 /// of the frame that made them. A damaged file, or one whose value under a key is of another type than the
-/// key is read as, is set aside as it was read, the player is told where, and the store starts empty. A
-/// write that fails keeps the changes and is tried again, as `UnsavedWork` says.
+/// key is read as, is set aside as it was read, the player is told where, and the store starts empty; so is
+/// something that is no regular file, such as a FIFO, in the file's place. A file that the system does not
+/// let the game read is no damage: it halts the game. A write that fails keeps the changes and is tried
+/// again, as `UnsavedWork` says.
 class Preferences {
 public:
     Preferences();

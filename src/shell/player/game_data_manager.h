@@ -26,6 +26,8 @@ struct GamePlayTempData {
 
 /// The one holder of the player's record, from the first scene to the end of the run. Every setter writes
 /// the save file and broadcasts "UI_Refresh". Whoever changes a list or record in place calls `SaveData`.
+/// A damaged save file, or something that is no regular file in its place, is set aside and a new game
+/// begins; a save file that the system does not let the game read halts the game, and nothing is written.
 class GameDataManager final : public Component {
 public:
     /// Seconds of waiting that bring one life back.
@@ -187,7 +189,7 @@ private:
     void SetDamagedFileAside();
 
     GameData gameData;
-    /// Why the save file could not be read, while it waits to be set aside. Nothing is written over it.
+    /// Why the save file is damaged, while it waits to be set aside. Nothing is written over it.
     std::optional<std::string> damage;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/platform/notices.h"
 #include "engine/platform/platform.h"
 #include "engine/render/display.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -92,13 +93,14 @@ void GameDataManager::LoadGameData() {
         gameData = DeveloperGameData(useTestScreen);
         return;
     }
-    if (FileExists(SaveFile())) {
-        try {
-            gameData = IOHelper::GetData(SaveFile());
-            return;
-        } catch (const std::exception& error) {
-            damage = error.what();
-        }
+    try {
+        gameData = IOHelper::GetData(SaveFile());
+        return;
+    } catch (const CannotRead& error) {
+        // The file may hold all that the player has won, and a new game would be written over it.
+        if (!error.NothingThere()) return Halt(error.what());
+    } catch (const std::exception& error) {
+        damage = error.what();
     }
     gameData = NewGameData(initialLevelProgress, useTestScreen);
     WriteSaveFile();
@@ -115,6 +117,7 @@ void GameDataManager::RepairGameData() {
 }
 
 void GameDataManager::WriteSaveFile() {
+    if (Halted()) return;
     try {
         SetDamagedFileAside();
         IOHelper::SetData(SaveFile(), gameData);

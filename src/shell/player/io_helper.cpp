@@ -73,9 +73,7 @@ void SetData(const std::string& fileName, const GameData& data) {
 }
 
 GameData GetData(const std::string& fileName) {
-    const std::optional<std::string> text = ReadFile(fileName);
-    if (!text) throw std::runtime_error("cannot read " + fileName);
-    return DeserializeObject(RijndaelDecrypt(*text, kSaveKey));
+    return DeserializeObject(RijndaelDecrypt(ReadStoredFile(fileName), kSaveKey));
 }
 
 }  // namespace Korvane::Vardelle::IOHelper

@@ -11,6 +11,8 @@ namespace Korvane::Vardelle::IOHelper {
 
 /// Replaces the file, or leaves it as it was.
 void SetData(const std::string& fileName, const GameData& data);
+/// Throws `engine::CannotRead` when the system gives it nothing to read, and other errors when what it reads
+/// is damaged.
 GameData GetData(const std::string& fileName);
 
 /// Compact, with the keys in the record's order.

@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "engine/platform/notices.h"
+#include "engine/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/storage/unsaved_work.h"
 #include "support/engine/nested_json.h"
+#include "support/engine/odd_files.h"
 #include "support/engine/small_disk.h"
 #include "support/engine/test_engine.h"
 
@@ -101,6 +103,53 @@ TEST(Preferences, AValueOfAnotherTypeThanItsKeyIsReadAsIsDamage) {
     }
 }
 
+TEST(Preferences, SomethingThatIsNoFileInTheFilesPlaceIsSetAside) {
+    TestEngine game;
+    const std::string file = game.SaveDir() + "/preferences.json";
+    for (const NotAFile& notAFile : NotFiles()) {
+        SCOPED_TRACE(notAFile.kind);
+        Prefs().SetInt("count", 3);
+        game.Relaunch([&] {
+            std::filesystem::remove(file);
+            std::filesystem::remove_all(file + ".damaged");
+            notAFile.make(file);
+        });
+        EXPECT_FALSE(Prefs().Has("count"));
+        EXPECT_THAT(ExpectNotice("kept as " + file + ".damaged."),
+                    HasSubstr(fmt::format("{} is {}, not a regular file", file, notAFile.kind)));
+        EXPECT_EQ(std::filesystem::symlink_status(file + ".damaged").type(), notAFile.type);
+        Prefs().SetInt("count", 4);
+        game.Relaunch();
+        EXPECT_EQ(Prefs().GetInt("count"), 4);
+    }
+}
+
+TEST(Preferences, AFileThatTheSystemCannotReadHaltsTheGameAndIsNeverWritten) {
+    TestEngine game;
+    const std::string file = game.SaveDir() + "/preferences.json";
+    Prefs().SetInt("count", 3);
+    game.Relaunch([&] {
+        std::filesystem::rename(file, file + ".kept");
+        MakeUnreadable(file);
+    });
+    EXPECT_FALSE(Prefs().Has("count"));
+    EXPECT_EQ(HaltReason(), fmt::format("cannot read {}: Input/output error", file));
+    EXPECT_TRUE(game.Engine().WantsToQuit());
+    Prefs().SetInt("count", 4);
+    game.Step();
+    game.Engine().End();
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_FALSE(FileExists(file + ".damaged"));
+    EXPECT_FALSE(FileExists(file + ".tmp"));
+
+    game.Relaunch([&] {
+        std::filesystem::remove(file);
+        std::filesystem::rename(file + ".kept", file);
+    });
+    EXPECT_FALSE(Halted());
+    EXPECT_EQ(Prefs().GetInt("count"), 3);
+}
+
 TEST(Preferences, AFailedWriteKeepsItsChangesAndIsTriedAgainUntilItGoesThrough) {
     SmallDisk disk;
     SKIP_WITHOUT_SMALL_DISK(disk);
@@ -143,6 +192,16 @@ TEST(Files, AFailedReplacementLeavesTheOldContent) {
     std::filesystem::create_directory(file + ".tmp");
     EXPECT_THROW(ReplaceFile(file, "new"), std::system_error);
     EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST(Files, ADraftThatAnOpenWouldWaitOnDoesNotStopTheWrite) {
+    const TempFolder folder;
+    const std::string file = folder.Path() + "/record";
+    ReplaceFile(file, "old");
+    NotFiles().front().make(file + ".tmp");
+    ReplaceFile(file, "new");
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_FALSE(FileExists(file + ".tmp"));
 }
 
 TEST(Files, AWriteThatTheDiskCannotTakeLeavesTheOldContentAndNoTemporaryFile) {

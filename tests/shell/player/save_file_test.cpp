@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <span>
 
+#include "engine/runtime.h"
 #include "engine/storage/bounded_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -10,6 +11,7 @@
 #include "shell/player/io_helper.h"
 #include "support/engine/interface.h"
 #include "support/engine/nested_json.h"
+#include "support/engine/odd_files.h"
 #include "support/game/test_game.h"
 
 namespace Korvane::Vardelle {
@@ -100,6 +102,54 @@ TEST(SaveFile, ADamagedOneIsSetAsideWholeAndANewSaveStarts) {
 
     game.Restart([&] { fs::remove(file); });
     EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
+}
+
+TEST(SaveFile, SomethingThatIsNoFileInItsPlaceIsSetAsideAndANewGameBegins) {
+    TestGame game;
+    const std::string file = GameDataManager::SaveFile();
+    for (const NotAFile& notAFile : NotFiles()) {
+        SCOPED_TRACE(notAFile.kind);
+        game.Player().SetCoinCount(5);
+        game.Restart([&] {
+            fs::remove(file);
+            fs::remove_all(file + ".damaged");
+            notAFile.make(file);
+        });
+        EXPECT_THAT(ExpectNotice("kept as " + file + ".damaged."),
+                    HasSubstr(fmt::format("{} is {}, not a regular file", file, notAFile.kind)));
+        EXPECT_EQ(fs::symlink_status(file + ".damaged").type(), notAFile.type);
+        EXPECT_EQ(game.Player().CoinCount(), 1000);
+        EXPECT_EQ(IOHelper::GetData(file).coinCount, 1000);
+    }
+}
+
+TEST(SaveFile, OneThatTheSystemCannotReadHaltsTheGameAndIsLeftAsItWas) {
+    TestGame game;
+    const std::string file = GameDataManager::SaveFile();
+    game.Player().SetCoinCount(1234);
+    game.Restart([&] {
+        fs::rename(file, file + ".kept");
+        MakeUnreadable(file);
+    });
+    EXPECT_EQ(HaltReason(), fmt::format("cannot read {}: Input/output error", file));
+    EXPECT_TRUE(game.Engine().WantsToQuit());
+    game.Player().SetCoinCount(5);
+    game.Step();
+    game.Engine().End();
+    EXPECT_TRUE(fs::is_symlink(file));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator{GameDataManager::SaveFilePath()}) {
+        names.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("GameData.sav", "GameData.sav.kept"));
+
+    // Once the player has mended it, the game plays on from it.
+    game.Restart([&] {
+        fs::remove(file);
+        fs::rename(file + ".kept", file);
+    });
+    EXPECT_FALSE(Halted());
+    EXPECT_EQ(game.Player().CoinCount(), 1234);
 }
 
 /// A record as the save file holds it.
