@@ -1,9 +1,11 @@
 #include "engine/sdl/window.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/render/display.h"
 #include "engine/render/sprites/page.h"
@@ -19,6 +21,37 @@ namespace {
 constexpr Vec2i kLeastSize = kDesignSize / 2;
 /// Leaves room for the title bar.
 constexpr float kMostOfDesktop = 0.92f;
+
+/// Set on SIGHUP. A signal handler may safely touch nothing else.
+volatile std::sig_atomic_t hungUp = 0;
+
+void OnHangUp(int /*signal*/) {
+    hungUp = 1;
+}
+
+/// While it lives, SIGHUP ends the game as SIGTERM and SIGINT do, which SDL sees to: a terminal that closes
+/// sends it to the game that was started from it. A game that was started to ignore it goes on doing so.
+class HangUpEndsTheGame {
+public:
+    HangUpEndsTheGame() {
+        hungUp = 0;
+        sigaction(SIGHUP, nullptr, &former);
+        if (former.sa_handler == SIG_IGN) return;
+        struct sigaction action {};
+        action.sa_handler = OnHangUp;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGHUP, &action, nullptr);
+    }
+    HangUpEndsTheGame(const HangUpEndsTheGame&) = delete;
+    HangUpEndsTheGame& operator=(const HangUpEndsTheGame&) = delete;
+    ~HangUpEndsTheGame() { sigaction(SIGHUP, &former, nullptr); }
+
+    static bool HungUp() { return hungUp != 0; }
+
+private:
+    struct sigaction former {};
+};
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -73,6 +106,7 @@ public:
 
     /// False when the app is to end.
     bool DeliverEvents(Runtime& runtime) const {
+        if (HangUpEndsTheGame::HungUp()) return false;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) Notify(runtime, event.window.event);
@@ -85,6 +119,8 @@ public:
     }
 
 private:
+    HangUpEndsTheGame hangUp;
+
     /// On a dense screen a point is several pixels.
     Vec2i SizeInPoints() const {
         Vec2i size;
@@ -130,9 +166,11 @@ void Window::SetIcon(const Sprite& sprite) {
 
 void Window::Run(Runtime& runtime) {
     using SteadyClock = std::chrono::steady_clock;
-    SDL_ShowWindow(surface->NativeWindow());
+    bool shown = false;
     for (auto due = SteadyClock::now(); surface->DeliverEvents(runtime) && !runtime.WantsToQuit();) {
         runtime.Step();
+        // Only now, so that a game that cannot start shows no empty window before it says why.
+        if (!std::exchange(shown, true) && !runtime.WantsToQuit()) SDL_ShowWindow(surface->NativeWindow());
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + SteadyClock::duration{std::chrono::seconds{1}} / Display::TargetFrameRate(),
                        SteadyClock::now());

@@ -21,8 +21,9 @@ public:
     Vec2i PixelSize() const;
     void SetIcon(const Sprite& sprite);
 
-    /// Feeds `runtime` its events and steps it at its target frame rate, sleeping in between, until the
-    /// game quits, the window is closed or the process is told to end.
+    /// Shows the window once the first frame stands, feeds `runtime` its events and steps it at its target
+    /// frame rate, sleeping in between, until the game quits, the window is closed or the process is told
+    /// to end by SIGTERM, SIGINT or SIGHUP.
     void Run(Runtime& runtime);
 
 private:
