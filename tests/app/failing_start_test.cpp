@@ -1,21 +1,30 @@
 // Starts the real program where it cannot play, and on its options.
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/running_game.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
+#include "shell/player/io_helper.h"
 #include "support/engine/test_engine.h"
 
 namespace Korvane::Vardelle {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::FileExists;
 using engine::FolderLock;
+using engine::ReadFile;
 using engine::ReplaceFile;
 using engine::TempFolder;
 using testing::HasSubstr;
+
+/// The owner of the files of no one in particular.
+constexpr uid_t kSomeoneElse = 65534;
 
 struct FailingStart {
     const char* what;
@@ -71,6 +80,71 @@ TEST(FailingStart, SaysWhyOnOneLineAndExits) {
         // Or the folder could not be removed.
         std::error_code ignored;
         fs::permissions(root.Path() + "/saves", fs::perms::owner_all, ignored);
+    }
+}
+
+/// As a file copied in or restored under another owner is: the player's game may not read it.
+void TakeFromThePlayer(const std::string& file) {
+    if (geteuid() != 0 || chown(file.c_str(), kSomeoneElse, kSomeoneElse) != 0) {
+        fs::permissions(file, fs::perms::none);
+    } else {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+void GiveBackToThePlayer(const std::string& file) {
+    ASSERT_EQ(chown(file.c_str(), getuid(), getgid()), 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+std::optional<GameData> SavedGame(const std::string& file) {
+    try {
+        return IOHelper::GetData(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+TEST(FailingStart, AFileThatTheSystemWillNotLetItReadIsLeftForThePlayerToMend) {
+    for (const char* name : {"Save/GameData.sav", "preferences.json"}) {
+        SCOPED_TRACE(name);
+        const TempFolder saves;
+        const Launch launch{.arguments = {"--save-dir", saves.Path()}, .asPlayer = true};
+        const std::string save = saves.Path() + "/Save/GameData.sav",
+                          preferences = saves.Path() + "/preferences.json";
+        {
+            RunningGame first{launch};
+            ASSERT_TRUE(Eventually([&] { return FileExists(save) && FileExists(preferences); }))
+                << first.Errors();
+            first.Signal(SIGTERM);
+            ASSERT_EQ(first.WaitForExit(), 0) << first.Errors();
+        }
+        // A player some way into the game, with lives coming back.
+        GameData player = IOHelper::GetData(save);
+        player.coinCount = 1234;
+        player.lifeAmount = 3;
+        *player.lastLifeDownTime -= std::chrono::hours{1};
+        IOHelper::SetData(save, player);
+        ReplaceFile(preferences, R"({"/TOTAL_PAY_TIMES/": 6})");
+
+        const std::string file = saves.Path() + "/" + name;
+        TakeFromThePlayer(file);
+        const auto before = FolderContents(saves.Path());
+        RunningGame halted{launch};
+        EXPECT_EQ(halted.WaitForExit(), 1);
+        EXPECT_EQ(halted.Errors(), fmt::format("vardelle: cannot read {}: Permission denied\n", file));
+        EXPECT_EQ(FolderContents(saves.Path()), before);
+
+        GiveBackToThePlayer(file);
+        RunningGame mended{launch};
+        EXPECT_TRUE(Eventually([&] {
+            const std::optional<GameData> saved = SavedGame(save);
+            return saved && saved->lifeAmount == 5;
+        })) << mended.Errors();
+        mended.Signal(SIGTERM);
+        EXPECT_EQ(mended.WaitForExit(), 0) << mended.Errors();
+        EXPECT_EQ(IOHelper::GetData(save).coinCount, 1234);
+        EXPECT_THAT(ReadFile(preferences).value_or(""), HasSubstr(R"("/TOTAL_PAY_TIMES/": 6)"));
     }
 }
 

@@ -1,5 +1,6 @@
 // The game on a disk that fills up, as a player's can: what it keeps, what it writes later and what it says.
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "app/host/desktop_host.h"
@@ -122,29 +123,34 @@ TEST_F(FullDisk, AFailureThatNeverEndsLeavesTheLastGoodSaveAsItWas) {
     EXPECT_EQ(game->Player().CoinCount(), 1000);
 }
 
-/// The real program, ended as the desktop ends it when the player logs out.
+/// The real program, ended as the desktop ends it when the player logs out, or as a terminal that closes
+/// ends the game that was started from it.
 TEST_F(FullDisk, TheProgramWritesWhatItCouldNotAsItEndsOrSaysThatItCouldNot) {
     const std::string save = disk.Path() + "/Save/GameData.sav";
     const auto waitTillTold = [](const RunningGame& program) {
         EXPECT_TRUE(Eventually([&] { return program.Errors().find(kFull) != std::string::npos; }))
             << program.Errors();
     };
-    disk.Fill();
-    {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        for (const auto& entry : fs::directory_iterator{disk.Path()}) fs::remove_all(entry);
+        disk.Fill();
+        {
+            RunningGame program{{.arguments = {"--save-dir", disk.Path()}}};
+            waitTillTold(program);
+            program.Signal(signal);
+            EXPECT_EQ(program.WaitForExit(), 1);
+            EXPECT_THAT(program.Errors(),
+                        HasSubstr(fmt::format("vardelle: your progress could not be saved: {}\n", kFull)));
+            EXPECT_FALSE(FileExists(save));
+        }
         RunningGame program{{.arguments = {"--save-dir", disk.Path()}}};
         waitTillTold(program);
-        program.Signal(SIGTERM);
-        EXPECT_EQ(program.WaitForExit(), 1);
-        EXPECT_THAT(program.Errors(),
-                    HasSubstr(fmt::format("vardelle: your progress could not be saved: {}\n", kFull)));
-        EXPECT_FALSE(FileExists(save));
+        disk.Free();
+        program.Signal(signal);
+        EXPECT_EQ(program.WaitForExit(), 0) << program.Errors();
+        EXPECT_EQ(IOHelper::GetData(save).coinCount, 1000);
     }
-    RunningGame program{{.arguments = {"--save-dir", disk.Path()}}};
-    waitTillTold(program);
-    disk.Free();
-    program.Signal(SIGTERM);
-    EXPECT_EQ(program.WaitForExit(), 0) << program.Errors();
-    EXPECT_EQ(IOHelper::GetData(save).coinCount, 1000);
 }
 
 }  // namespace

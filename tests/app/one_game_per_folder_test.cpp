@@ -1,6 +1,5 @@
 // Starts the real program, several times over, on the same save folders.
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,7 +13,6 @@
 namespace Korvane::Vardelle {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::FileExists;
 using engine::FolderLock;
 using engine::TempFolder;
@@ -40,18 +38,6 @@ bool ComesToPlay(const RunningGame& game, const std::string& folder) {
     return Eventually([&] { return Holds(game.Pid(), folder) && FileExists(folder + "/Save/GameData.sav"); });
 }
 
-/// Each file's size and a digest of its bytes, by its path in the folder.
-std::map<std::string, std::string> Contents(const std::string& folder) {
-    std::map<std::string, std::string> contents;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator{folder}) {
-        if (!entry.is_regular_file()) continue;
-        const std::string bytes = engine::ReadFile(entry.path()).value_or("");
-        contents[entry.path().lexically_relative(folder)] =
-            fmt::format("{} bytes, {:016x}", bytes.size(), std::hash<std::string>{}(bytes));
-    }
-    return contents;
-}
-
 RunningGame Start(const TempFolder& saves) {
     return RunningGame{{.arguments = {"--save-dir", saves.Path()}}};
 }
@@ -64,12 +50,12 @@ TEST(OneGamePerFolder, ASecondGameSaysSoAndLeavesTheFolderAlone) {
     ASSERT_TRUE(Eventually([&] { return FileExists(save) && FileExists(preferences); })) << first.Errors();
     // Stopped, it writes nothing more and keeps what it holds.
     first.Signal(SIGSTOP);
-    const auto before = Contents(saves.Path());
+    const auto before = FolderContents(saves.Path());
 
     RunningGame second = Start(saves);
     EXPECT_EQ(second.WaitForExit(), 1);
     EXPECT_THAT(second.Errors(), HasSubstr(saves.Path() + " is in use by another running game"));
-    EXPECT_EQ(Contents(saves.Path()), before);
+    EXPECT_EQ(FolderContents(saves.Path()), before);
     EXPECT_TRUE(Holds(first.Pid(), saves.Path()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -17,6 +18,8 @@ extern char** environ;
 
 namespace Korvane::Vardelle {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string_view Name(std::string_view variable) {
     return variable.substr(0, variable.find('='));
@@ -65,6 +68,18 @@ bool Eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
     return true;
+}
+
+/// Each file's size and a digest of its bytes, by its path in the folder.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator{folder}) {
+        if (!entry.is_regular_file()) continue;
+        const std::string bytes = engine::ReadFile(entry.path()).value_or("");
+        contents[entry.path().lexically_relative(folder)] =
+            fmt::format("{} bytes, {:016x}", bytes.size(), std::hash<std::string>{}(bytes));
+    }
+    return contents;
 }
 
 RunningGame::RunningGame(const Launch& launch) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ constexpr std::chrono::seconds kPatience{60};
 
 /// Whether `condition` comes true within `kPatience`.
 bool Eventually(const std::function<bool()>& condition);
+
+/// Each file's size and a digest of its bytes, by its path in the folder.
+std::map<std::string, std::string> FolderContents(const std::string& folder);
 
 struct Launch {
     std::vector<std::string> arguments;
