@@ -57,32 +57,51 @@ std::vector<std::u32string_view> Split(std::u32string_view text, char32_t separa
     return parts;
 }
 
+/// The stretches of a word after which a line may end: in a path, each folder's name with its slash.
+std::vector<std::u32string_view> Pieces(std::u32string_view word) {
+    std::vector<std::u32string_view> pieces;
+    for (auto slash = word.find(U'/'); slash != word.npos && slash + 1 < word.size();
+         slash = word.find(U'/')) {
+        pieces.push_back(word.substr(0, slash + 1));
+        word.remove_prefix(slash + 1);
+    }
+    pieces.push_back(word);
+    return pieces;
+}
+
 std::u32string WrapParagraph(std::u32string_view paragraph, int columns) {
     std::u32string wrapped;
     int used = 0;
+    const auto endLine = [&] {
+        wrapped += U'\n';
+        used = 0;
+    };
     bool first = true;
     for (const std::u32string_view word : Split(paragraph, U' ')) {
         const int width = Columns(word);
+        const std::vector<std::u32string_view> pieces = Pieces(word);
         if (!first) {
             const bool fits = used + 1 + width <= columns;
             // It will be broken anyway, so it leaves no gap at the end of this line.
-            const bool fillsTheLine = width > columns && used + 1 < columns;
+            const int opening = Columns(pieces.front());
+            const bool fillsTheLine =
+                width > columns && used + 1 + (opening <= columns ? opening : 1) <= columns;
             if (fits || fillsTheLine) {
                 wrapped += U' ';
                 ++used;
             } else {
-                wrapped += U'\n';
-                used = 0;
+                endLine();
             }
         }
         first = false;
-        for (const char32_t character : word) {
-            if (used > 0 && used + Columns(character) > columns) {
-                wrapped += U'\n';
-                used = 0;
+        for (const std::u32string_view piece : pieces) {
+            // A path breaks after a folder's name, and inside one only if it is wider than a line.
+            if (used > 0 && used + Columns(piece) > columns && Columns(piece) <= columns) endLine();
+            for (const char32_t character : piece) {
+                if (used > 0 && used + Columns(character) > columns) endLine();
+                wrapped += character;
+                used += Columns(character);
             }
-            wrapped += character;
-            used += Columns(character);
         }
     }
     return wrapped;

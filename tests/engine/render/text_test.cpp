@@ -50,6 +50,32 @@ TEST(TextBlock, WrapsAtBlanksAndSplitsOnlyAWordThatIsTooWide) {
     EXPECT_EQ(LinesOf(Set("abc", {.wrap = true}, {0, 0})), 3);
 }
 
+TEST(TextBlock, BreaksAPathAfterASlashRatherThanShrinkIt) {
+    TestEngine game;
+    const TextStyle style{.size = 24, .minSize = 10, .wrap = true};
+    const Vec2 box{Set("mmm/mmm", {.size = style.size}).Size().x, 1000};
+    const struct {
+        const char* text;
+        int lines;
+        bool shrinks;
+    } cases[] = {
+        {"mmm/mmm/mmm", 2, false},
+        // A blank comes first.
+        {"mm mmm/mmm", 2, false},
+        {"mmmmmmmm/m", 2, true},
+    };
+    for (const auto& [text, lines, shrinks] : cases) {
+        TextBlock block = Set(text, style, box);
+        EXPECT_EQ(LinesOf(block), lines) << text;
+        EXPECT_EQ(block.FittedSize() < style.size, shrinks) << text;
+    }
+    TextStyle breaking = style;
+    breaking.breakLongWords = true;
+    TextBlock name = Set("mmmmmmmm/m", breaking, box);
+    EXPECT_EQ(name.FittedSize(), style.size);
+    EXPECT_EQ(LinesOf(name), 2);
+}
+
 TEST(TextBlock, ShrinksToFitButNotBelowItsLeastSize) {
     TestEngine game;
     const TextStyle style{.size = 40, .minSize = 10, .wrap = true};

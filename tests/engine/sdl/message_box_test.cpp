@@ -21,6 +21,8 @@ const Wrapping kWrappings[] = {
      "in /ab\ncdefgh\nij"},
     {"a word wider than a line that finds no room left starts the next one", "abcde /abcdefghij", 6,
      "abcde\n/abcde\nfghij"},
+    {"a path breaks after a folder's name", "see /aa/bbbb/cc/dd", 8, "see /aa/\nbbbb/cc/\ndd"},
+    {"a folder's name wider than a line is broken", "at /abcdefghij/k", 6, "at /ab\ncdefgh\nij/k"},
     {"a character is never split", "Ünïcödé", 4, "Ünïc\nödé"},
     {"a wide character counts as two", "ab 珊瑚 ñ", 6, "ab\n珊瑚 ñ"},
     {"a wide character is never cut in half", "珊瑚珊瑚", 5, "珊瑚\n珊瑚"},

@@ -61,6 +61,10 @@ Lines Break(const FontMetrics& font, std::u32string_view text, float widthLimit)
             continue;
         } else if (const std::size_t blank = text.rfind(' ', index); blank != text.npos && blank > start) {
             endLine(blank, blank + 1);
+        } else if (const std::size_t slash = text.rfind('/', index - 1);
+                   slash != text.npos && slash >= start) {
+            // A path breaks after a folder's name.
+            endLine(slash + 1, slash + 1);
         } else {
             result.splitsWord = true;
             endLine(index, index);
@@ -116,8 +120,8 @@ void TextBlock::LayOut() {
         const Vec2 room = box.Size() / fittedSize;
         broken = Break(font, characters, style.wrap ? room.x : std::numeric_limits<float>::infinity());
         size = {broken.Width(), static_cast<float>(broken.lines.size()) * style.lineHeight};
-        const bool fits =
-            !broken.splitsWord && size.x <= room.x + kTolerance && size.y <= room.y + kTolerance;
+        const bool fits = (!broken.splitsWord || style.breakLongWords) && size.x <= room.x + kTolerance &&
+                          size.y <= room.y + kTolerance;
         if (fits || style.minSize <= 0 || fittedSize <= style.minSize) break;
     }
     size *= fittedSize;

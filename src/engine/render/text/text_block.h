@@ -19,8 +19,12 @@ struct TextStyle {
     float size = 24;
     /// Above 0, text that does not fit its box shrinks, at most down to this size.
     float minSize = 0;
-    /// Breaks lines at blanks, or inside a word that is wider than the box. "\n" always breaks.
+    /// Breaks lines at blanks, then after a slash, as in a path, and only then inside a word that is wider
+    /// than the box. "\n" always breaks.
     bool wrap = false;
+    /// A word that is wider than the box, such as a long name in a path, is broken inside rather than shrunk
+    /// with all the rest of the text.
+    bool breakLongWords = false;
     HAlign horizontal = HAlign::Center;
     VAlign vertical = VAlign::Middle;
     /// From baseline to baseline, in ems.
