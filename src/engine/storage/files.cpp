@@ -109,16 +109,14 @@ bool CannotRead::NothingThere() const {
 }
 
 std::string ReadStoredFile(const std::string& path) {
-    // Without O_NONBLOCK, an open of a FIFO waits for a writer, which may never come.
-    Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    // What is no regular file is not opened at all where that can be helped: opening a device may do
+    // something of its own, and a socket cannot be opened.
     struct stat status {};
-    if (!file.IsOpen()) {
-        const int error = errno;
-        // A socket cannot be opened at all.
-        if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            throw NotAFile(path, status.st_mode);
-        throw CannotRead(error, path);
-    }
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) throw NotAFile(path, status.st_mode);
+    // In case it has changed since: without O_NONBLOCK, an open of a FIFO waits for a writer that may never
+    // come.
+    Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (!file.IsOpen()) throw CannotRead(errno, path);
     if (fstat(file.Number(), &status) != 0) throw CannotRead(errno, path);
     if (!S_ISREG(status.st_mode)) throw NotAFile(path, status.st_mode);
 
