@@ -52,7 +52,9 @@ void MakeSaveDir(const std::string& folder) {
 /// its owner made read-only. The game would play on and keep nothing.
 void CheckSaveDirTakesFiles(const std::string& folder) {
     const std::string probe = folder + "/in_use.probe";
-    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever has its name is left from an earlier start, or is something on which an open would wait.
+    unlink(probe.c_str());
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0) RefuseSaveDir(folder, {errno, std::generic_category()});
     close(descriptor);
     unlink(probe.c_str());

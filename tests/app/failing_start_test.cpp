@@ -1,4 +1,4 @@
-// Starts the real program where it cannot play, and on its options.
+// Starts the real program where it cannot play or finds what is no file, and on its options.
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -145,6 +145,26 @@ TEST(FailingStart, AFileThatTheSystemWillNotLetItReadIsLeftForThePlayerToMend) {
         EXPECT_EQ(mended.WaitForExit(), 0) << mended.Errors();
         EXPECT_EQ(IOHelper::GetData(save).coinCount, 1234);
         EXPECT_THAT(ReadFile(preferences).value_or(""), HasSubstr(R"("/TOTAL_PAY_TIMES/": 6)"));
+    }
+}
+
+TEST(StartOnFifos, TheyAreSetAsideAndANewGameBeginsAtOnce) {
+    const TempFolder saves;
+    const std::string save = saves.Path() + "/Save/GameData.sav",
+                      preferences = saves.Path() + "/preferences.json";
+    fs::create_directories(saves.Path() + "/Save");
+    for (const std::string& file : {save, preferences, saves.Path() + "/in_use.probe"}) {
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
+    }
+    RunningGame game{{.arguments = {"--save-dir", saves.Path()}}};
+    EXPECT_TRUE(Eventually([&] { return SavedGame(save) && fs::is_regular_file(preferences); }))
+        << game.Errors();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitForExit(), 0) << game.Errors();
+    EXPECT_EQ(IOHelper::GetData(save).coinCount, 1000);
+    for (const std::string& file : {save, preferences}) {
+        EXPECT_TRUE(fs::is_fifo(file + ".damaged")) << file;
+        EXPECT_THAT(game.Errors(), HasSubstr(fmt::format("{} is a FIFO, not a regular file", file)));
     }
 }
 
