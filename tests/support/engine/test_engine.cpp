@@ -23,6 +23,8 @@ void ExpectNoFaults(HeadlessRuntime& runtime) {
     for (const std::string& fault : runtime.TakeFaults()) ADD_FAILURE() << "unexpected fault: " << fault;
     while (const std::optional<Notice> notice = TakeNotice())
         ADD_FAILURE() << "unexpected notice: " << notice->text;
+    if (const std::optional<std::string> reason = HaltReason())
+        ADD_FAILURE() << "unexpected halt: " << *reason;
 }
 
 }  // namespace engine

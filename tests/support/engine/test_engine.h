@@ -17,8 +17,8 @@ void ExpectFault(HeadlessRuntime& runtime, std::string_view text);
 /// detail mentions `text`. Gives both, as "text (detail)".
 std::string ExpectNotice(std::string_view text);
 
-/// Fails the test for every fault that `runtime` has had and the test has not taken, and for every notice
-/// that waits for the window.
+/// Fails the test for every fault that `runtime` has had and the test has not taken, for every notice that
+/// waits for the window, and for a halt that the game is in.
 void ExpectNoFaults(HeadlessRuntime& runtime);
 
 /// The engine with an empty scene. A fault that the test does not ask for fails it.

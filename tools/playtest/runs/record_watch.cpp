@@ -92,6 +92,7 @@ void RecordWatch::Check() {
     // Nothing that the player does damages a file or fills the disk.
     if (const std::optional<Notice> notice = TakeNotice())
         throw Breach{"the player was told: " + notice->text};
+    if (const std::optional<std::string> reason = HaltReason()) throw Breach{"the game halted: " + *reason};
     if (Record() == last) return;
 
     CheckRanges(Record());
